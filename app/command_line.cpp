@@ -1,0 +1,100 @@
+#include "app/command_line.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/demo.h"
+#include "app/driver/script_runner.h"
+#include "app/game_session.h"
+#include "platform/config/game_config.h"
+#include "platform/store/pref_store.h"
+
+namespace hf {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: huefire [--headless] [--script FILE|-] [--data-dir DIR] [--config FILE] [--fps N] [--verbose] [--assets DIR]\n";
+
+std::filesystem::path DefaultAssetDir() {
+  if (const char* env = std::getenv("HF_ASSET_DIR")) return env;
+  return HF_ASSET_DIR;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, CommandLine& out) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      (void)what;
+      return args[++i];
+    };
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--verbose") {
+      out.verbose = true;
+    } else if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--script" || a == "--data-dir" || a == "--config" || a == "--fps" || a == "--assets") {
+      auto v = value(a.c_str());
+      if (!v) return a + " needs a value";
+      if (a == "--script") out.script = *v;
+      if (a == "--data-dir") out.dataDir = *v;
+      if (a == "--config") out.configFile = *v;
+      if (a == "--assets") out.assetDir = *v;
+      if (a == "--fps") {
+        char* end = nullptr;
+        long fps = std::strtol(v->c_str(), &end, 10);
+        if (*end || fps < 1 || fps > 1000) return "--fps takes a whole number from 1 to 1000";
+        out.fps = static_cast<int>(fps);
+      }
+    } else {
+      return "unknown option " + a;
+    }
+  }
+  return std::nullopt;
+}
+
+int RunHuefire(int argc, char** argv) {
+  CommandLine cl;
+  if (auto err = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), cl)) {
+    std::cerr << "huefire: " << *err << "\n" << kUsage;
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  SessionOptions so;
+  so.dataDir = PrefStore::ResolveDataDir(cl.dataDir);
+  so.assetDir = cl.assetDir ? *cl.assetDir : DefaultAssetDir();
+  so.stepSeconds = 1.0 / cl.fps;
+  if (cl.configFile) {
+    auto loaded = LoadGameConfig(*cl.configFile);
+    if (!loaded.config) {
+      std::cerr << "huefire: " << loaded.error << "\n";
+      return 2;
+    }
+    so.config = *loaded.config;
+  }
+  try {
+    if (!cl.script) return RunDemo(so);
+    DriverOptions dopt;
+    dopt.verbose = cl.verbose;
+    if (*cl.script == "-") return RunScript(so, std::cin, "stdin", dopt);
+    std::ifstream in(*cl.script);
+    if (!in) {
+      std::cerr << "huefire: cannot read script " << *cl.script << "\n";
+      return 2;
+    }
+    return RunScript(so, in, *cl.script, dopt);
+  } catch (const std::exception& e) {
+    std::cerr << "huefire: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+}  // namespace hf

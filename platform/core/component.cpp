@@ -1,0 +1,74 @@
+#include "platform/core/component.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/reflection.h"
+#include "platform/core/scene_object.h"
+
+namespace hf {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+Engine& Component::engine() const { return Engine::Current(); }
+
+bool Component::IsDestroyed() const { return !owner_ || owner_->IsDestroyed(); }
+
+void Component::SetEnabled(bool e) {
+  if (enabled_ == e) return;
+  enabled_ = e;
+  if (!owner_ || !owner_->ActiveInHierarchy()) return;
+  if (e)
+    owner_->world().ActivateComponent(*this);
+  else
+    owner_->world().DeactivateComponent(*this);
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy() && !IsDestroyed(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (IsDestroyed() || !owner_->ActiveInHierarchy()) {
+    engine().log().Write("routine not started: " + owner_->Name() + " is inactive");
+    return {};
+  }
+  return engine().scheduler().Start(*this, std::move(routine));
+}
+
+RoutineHandle Component::StartRoutine(const std::string& operationName) {
+  auto* m = Type().FindMethod(operationName);
+  if (!m || !m->makeRoutine) {
+    engine().log().Write("no routine named " + operationName + " on " + Type().name);
+    return {};
+  }
+  return StartRoutine(m->makeRoutine(*this));
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+  engine().scheduler().Stop(handle);
+  handle = {};
+}
+
+void Component::StopAllRoutines() { engine().scheduler().StopAll(*this); }
+
+void Component::Invoke(const std::string& operation, float delaySeconds) {
+  engine().scheduler().Invoke(*this, operation, delaySeconds);
+}
+
+void Component::InvokeRepeating(const std::string& operation, float delaySeconds, float intervalSeconds) {
+  engine().scheduler().Invoke(*this, operation, delaySeconds, intervalSeconds);
+}
+
+void Component::CancelInvoke(const std::string& operation) { engine().scheduler().Cancel(*this, operation); }
+
+void Component::CancelInvoke() { engine().scheduler().CancelAll(*this); }
+
+bool Component::IsInvoking(const std::string& operation) const {
+  return Engine::Current().scheduler().IsInvoking(*this, operation);
+}
+
+bool Component::CallOperation(const std::string& name, const std::vector<std::string>& args) {
+  auto* m = Type().FindMethod(name);
+  if (!m) return false;
+  m->invoke(*this, args);
+  return true;
+}
+
+}  // namespace hf

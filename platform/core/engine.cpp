@@ -1,0 +1,67 @@
+#include "platform/core/engine.h"
+
+#include <stdexcept>
+
+#include "platform/core/device.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/pref_store.h"
+
+namespace hf {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options, Device& device)
+    : options_(std::move(options)),
+      device_(device),
+      clock_(options_.stepSeconds),
+      scheduler_(clock_, log_),
+      random_(options_.config.random.seed) {
+  previous_ = g_current;
+  g_current = this;
+  store_ = std::make_unique<PrefStore>(options_.dataDir, [this](const std::string& line) { log_.Write(line); });
+  world_ = std::make_unique<World>(*this);
+  scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+  // Services may refer to the world; they go first, newest first.
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  scenes_.reset();
+  world_.reset();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) throw std::logic_error("no engine is running");
+  return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+void Engine::RunPhase(FramePhase phase) {
+  auto it = phases_.find(phase);
+  if (it == phases_.end()) return;
+  auto steps = it->second;
+  for (auto& step : steps) step();
+}
+
+void Engine::RunFrame() {
+  clock_.Advance();
+  device_.AdvanceRealSeconds(clock_.Step());
+  RunPhase(FramePhase::Events);
+  events_.Drain();
+  world_->RunPendingStarts();
+  world_->UpdateAll();
+  scheduler_.ResumeRoutines();
+  scheduler_.RunDueCalls();
+  RunPhase(FramePhase::Tweens);
+  world_->FlushDestroyed();
+  scenes_->PerformPendingLoad();
+  RunPhase(FramePhase::Draw);
+}
+
+void Engine::ShutdownOrderly() { store_->Save(); }
+
+}  // namespace hf

@@ -1,0 +1,119 @@
+#pragma once
+// The engine: owns the world, the clock, the scheduler, the store and the
+// platform services, and states the order of a frame (RunFrame).
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/config/game_config.h"
+#include "platform/core/assets.h"
+#include "platform/core/event_queue.h"
+#include "platform/core/game_clock.h"
+#include "platform/core/log.h"
+#include "platform/core/random_source.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/world.h"
+
+namespace hf {
+
+class PrefStore;
+class SceneManager;
+class Device;
+
+// A platform service (audio, ads, web, tweens...): made on first use, one per engine.
+class Service {
+ public:
+  virtual ~Service() = default;
+};
+
+enum class FramePhase { Events, Tweens, Draw };
+
+struct EngineOptions {
+  std::filesystem::path dataDir;
+  std::filesystem::path assetDir;
+  double stepSeconds = 1.0 / 60.0;
+  GameConfig config;
+};
+
+class Engine {
+ public:
+  Engine(EngineOptions options, Device& device);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine; game code reaches the platform through it.
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  World& world() { return *world_; }
+  GameClock& clock() { return clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Log& log() { return log_; }
+  EventQueue& events() { return events_; }
+  RandomSource& random() { return random_; }
+  PrefStore& store() { return *store_; }
+  Assets& assets() { return assets_; }
+  SceneManager& scenes() { return *scenes_; }
+  Device& device() { return device_; }
+  const GameConfig& config() const { return options_.config; }
+  const EngineOptions& options() const { return options_; }
+
+  template <class T>
+  T& Get();
+  void OnPhase(FramePhase phase, std::function<void()> step) { phases_[phase].push_back(std::move(step)); }
+
+  // One frame, in this order:
+  // 1. events drained (input, ad SDK callbacks, web completions);
+  // 2. start steps of components created since the last frame;
+  // 3. per-frame updates of active components;
+  // 4. timed routines resumed, then delayed and repeating calls that are due;
+  // 5. tweens advanced;
+  // 6. destroyed objects released, then a requested scene load carried out;
+  // 7. draw (window build only).
+  void RunFrame();
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  // Orderly end: the store is saved. An abrupt end skips this.
+  void ShutdownOrderly();
+
+ private:
+  void RunPhase(FramePhase phase);
+
+  EngineOptions options_;
+  Device& device_;
+  GameClock clock_;
+  Log log_;
+  Scheduler scheduler_;
+  EventQueue events_;
+  RandomSource random_;
+  Assets assets_;
+  std::unique_ptr<PrefStore> store_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::map<std::type_index, std::unique_ptr<Service>> services_;
+  std::vector<std::type_index> serviceOrder_;
+  std::map<FramePhase, std::vector<std::function<void()>>> phases_;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+template <class T>
+T& Engine::Get() {
+  auto it = services_.find(typeid(T));
+  if (it == services_.end()) {
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    services_.emplace(typeid(T), std::move(made));
+    serviceOrder_.push_back(typeid(T));
+    return ref;
+  }
+  return static_cast<T&>(*it->second);
+}
+
+}  // namespace hf

@@ -1,0 +1,79 @@
+#pragma once
+// Timed routines as C++20 coroutines. A routine runs its first step at once
+// when started, then suspends on one of the waits below; the scheduler tests
+// each wait once per frame and resumes the routine on the first frame at which
+// the wait is over.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace hf {
+
+class Routine {
+ public:
+  struct promise_type {
+    std::function<bool()> waitOver;  // empty: runnable
+    std::exception_ptr error;
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : h_(h) {}
+  Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      h_ = std::exchange(o.h_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  bool Valid() const { return static_cast<bool>(h_); }
+  bool Done() const { return !h_ || h_.done(); }
+  // Resumes when the current wait is over; returns false once finished.
+  bool Step();
+  // Resumes unconditionally (the first step).
+  bool Resume();
+
+ private:
+  void Reset() {
+    if (h_) h_.destroy();
+    h_ = {};
+  }
+  Handle h_;
+};
+
+// Identifies a started routine for StopRoutine; zero means none.
+struct RoutineHandle {
+  uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
+// Awaitable that installs a wait condition on the awaiting routine.
+struct WaitCondition {
+  std::function<bool()> over;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) { h.promise().waitOver = std::move(over); }
+  void await_resume() const noexcept {}
+};
+
+// Game seconds (stopped while the time scale is 0).
+WaitCondition WaitSeconds(double seconds);
+// Real seconds, whatever the time scale.
+WaitCondition WaitRealSeconds(double seconds);
+// Until the condition holds, tested once per frame.
+WaitCondition WaitUntil(std::function<bool()> condition);
+// The next frame.
+WaitCondition NextFrame();
+
+}  // namespace hf

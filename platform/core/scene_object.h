@@ -1,0 +1,135 @@
+#pragma once
+// A scene object: name, parent and children, activity, transform and components.
+// Objects are owned by the World; everything else refers to them through
+// ObjectRef, which reads as absent once the object is destroyed.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/types.h"
+
+namespace hf {
+
+class Component;
+class TypeInfo;
+class World;
+
+struct Transform {
+  Vec3 localPosition{0, 0, 0};
+  Quat localRotation{1, 0, 0, 0};
+  Vec3 localScale{1, 1, 1};
+};
+
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+ public:
+  SceneObject(World& world, std::string name, std::string scene);
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  const std::string& SceneName() const { return scene_; }
+  World& world() { return world_; }
+  std::string Path() const;
+
+  SceneObject* Parent() const { return parent_; }
+  const std::vector<SceneObject*>& Children() const { return children_; }
+  void SetParent(SceneObject* parent);
+  // A direct child by name, or a path of names separated by '/'.
+  SceneObject* FindChild(std::string_view path) const;
+  SceneObject* Root();
+
+  bool ActiveSelf() const { return active_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Vec3 WorldPosition() const;
+  Quat WorldRotation() const;
+  Vec3 WorldScale() const;
+  void SetWorldPosition(const Vec3& p);
+  void SetWorldRotation(const Quat& q);
+  // Turns the object about an axis (world space) through a point.
+  void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+
+  Component* AddComponent(const TypeInfo& type);
+  template <class T>
+  T* AddComponent();
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  Component* GetComponent(const std::string& typeName) const;
+  const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+
+  void MarkSurviveSceneLoads();
+  bool SurvivesSceneLoads() const;
+  bool IsDestroyed() const { return destroyed_; }
+
+ private:
+  friend class World;
+  void AttachComponent(std::shared_ptr<Component> c);
+  void PropagateActivation(bool nowActive);
+
+  World& world_;
+  std::string name_;
+  std::string scene_;
+  SceneObject* parent_ = nullptr;
+  std::vector<SceneObject*> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+  Transform transform_;
+  bool active_ = true;
+  bool survives_ = false;
+  bool destroyed_ = false;
+};
+
+// Weak handle to a scene object.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(SceneObject* o) : ref_(o ? o->weak_from_this() : std::weak_ptr<SceneObject>()) {}
+  ObjectRef(std::weak_ptr<SceneObject> w) : ref_(std::move(w)) {}
+  SceneObject* get() const {
+    auto p = ref_.lock();
+    return (p && !p->IsDestroyed()) ? p.get() : nullptr;
+  }
+  SceneObject* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  const std::weak_ptr<SceneObject>& weak() const { return ref_; }
+  bool operator==(const ObjectRef& o) const { return get() == o.get(); }
+
+ private:
+  std::weak_ptr<SceneObject> ref_;
+};
+
+}  // namespace hf
+
+#include "platform/core/component.h"
+
+namespace hf {
+
+template <class T>
+T* SceneObject::AddComponent() {
+  return static_cast<T*>(AddComponent(T::StaticType()));
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (auto* child : children_)
+    if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+}  // namespace hf

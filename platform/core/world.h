@@ -1,0 +1,73 @@
+#pragma once
+// All live scene objects, their creation, destruction and per-frame steps.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/scene_object.h"
+
+namespace hf {
+
+class Engine;
+class TypeInfo;
+
+class World {
+ public:
+  explicit World(Engine& engine) : engine_(engine) {}
+  ~World();
+  Engine& engine() { return engine_; }
+
+  // New objects are active; parent null makes a root object of the current scene.
+  SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
+  void Destroy(SceneObject* object);
+  // Frame step 6: releases objects destroyed during the frame.
+  void FlushDestroyed();
+  // Destroys every object of the loaded scenes except those that survive scene loads.
+  void DestroySceneObjects();
+
+  // Live objects in creation order (a copy: safe to change the world while walking it).
+  std::vector<SceneObject*> Objects() const;
+  std::vector<SceneObject*> Roots() const;
+  SceneObject* FindByPath(const std::string& path) const;
+  Component* FindComponent(const std::string& typeName, bool includeInactive = false) const;
+  std::vector<Component*> FindComponents(const std::string& typeName, bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+
+  // Frame steps 2 and 3.
+  void RunPendingStarts();
+  void UpdateAll();
+
+  const std::string& CurrentScene() const { return currentScene_; }
+  void SetCurrentScene(std::string name) { currentScene_ = std::move(name); }
+
+  // Called by objects as components come to life or change activity.
+  void NoteComponentAdded(Component* c);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+
+  // While a scene is being built, creation steps wait until every object and
+  // field is in place; EndBuild then runs them in document order.
+  void BeginBuild() { building_ = true; }
+  void EndBuild(const std::vector<SceneObject*>& created);
+
+ private:
+  std::vector<std::shared_ptr<SceneObject>> objects_;
+  std::vector<std::weak_ptr<Component>> pendingStart_;
+  std::vector<std::shared_ptr<SceneObject>> destroyQueue_;
+  Engine& engine_;
+  std::string currentScene_;
+  bool building_ = false;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (auto& o : objects_) {
+    if (o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
+    if (auto* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace hf

@@ -1,0 +1,36 @@
+#pragma once
+// An XML document read from text; keeps comments and whitespace-only text as nodes.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/net/xml_node.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace hf {
+
+struct XmlParseResult {
+  bool ok = false;
+  std::string error;  // what went wrong and where (line, column); empty when ok
+};
+
+class XmlDocument {
+ public:
+  XmlDocument();
+  ~XmlDocument();
+  XmlDocument(XmlDocument&&) noexcept;
+  XmlDocument& operator=(XmlDocument&&) noexcept;
+
+  // Replaces the content; on failure the document is left empty.
+  XmlParseResult Parse(std::string_view text);
+  // The document element, or an empty handle when there is none.
+  XmlNode Root() const;
+
+ private:
+  std::unique_ptr<pugi::xml_document> document_;
+};
+
+}  // namespace hf

@@ -1,0 +1,36 @@
+#include "platform/render/material.h"
+#include "platform/render/scene_3d.h"
+
+namespace hf {
+
+HF_DEFINE_RECORD(Material)
+void Material::Reflect(TypeBuilder<Material>& t) {
+  t.Field("name", &Material::name);
+  t.Property("color", &Material::color, &Material::SetMainColor);
+}
+
+Color Material::GetColor(const std::string& property) const {
+  auto it = colors_.find(property);
+  return it == colors_.end() ? Color{1, 1, 1, 1} : it->second;
+}
+
+HF_DEFINE_COMPONENT(Camera)
+void Camera::Reflect(TypeBuilder<Camera>& t) {
+  t.Field("fieldOfView", &Camera::fieldOfView);
+  t.Field("clearColor", &Camera::clearColor);
+  t.Field("depth", &Camera::depth);
+}
+
+HF_DEFINE_COMPONENT(Light)
+void Light::Reflect(TypeBuilder<Light>& t) {
+  t.Field("color", &Light::color);
+  t.Field("intensity", &Light::intensity);
+}
+
+HF_DEFINE_COMPONENT(MeshRenderer)
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
+  t.Field("mesh", &MeshRenderer::mesh);
+  t.Field("material", &MeshRenderer::material);
+}
+
+}  // namespace hf

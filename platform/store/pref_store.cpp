@@ -1,0 +1,174 @@
+#include "platform/store/pref_store.h"
+
+#include <system_error>
+#include <vector>
+
+#include "platform/store/durable_file.h"
+#include "platform/store/store_slots.h"
+
+namespace hf {
+namespace {
+
+// A key as it may appear in one log line: short, no control bytes.
+std::string Printable(const std::string& key) {
+  std::string out;
+  for (unsigned char c : key.substr(0, 40)) out.push_back(c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c));
+  return key.size() > 40 ? out + "..." : out;
+}
+
+// Creates `dir` and its missing parents, flushing each new folder's entry into its parent
+// so that the first save does not vanish with its folder on a power cut.
+std::string CreateDataDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> created;
+  for (auto d = dir; !d.empty() && !std::filesystem::exists(d, ec); d = d.parent_path()) {
+    created.push_back(d);
+    if (d == d.parent_path()) break;
+  }
+  if (created.empty()) return "";
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return ec.message();
+  std::string error;
+  for (const auto& d : created) {
+    auto parent = d.parent_path().empty() ? std::filesystem::path(".") : d.parent_path();
+    if (!store::SyncDirectory(parent, error)) return error;
+  }
+  return "";
+}
+
+}  // namespace
+
+PrefStore::PrefStore(std::filesystem::path dir, LogFn log) : dir_(std::move(dir)), log_(std::move(log)) {
+  if (std::string error = CreateDataDir(dir_); !error.empty())
+    Log("PrefStore: cannot create the data folder " + dir_.string() + ": " + error);
+  store::Recovered loaded = store::RecoverSlots(dir_);
+  if (!loaded.report.empty()) Log(loaded.report);
+  values_ = std::move(loaded.values);
+  for (const auto& [key, value] : values_) encoded_bytes_ += store::EntryBytes(key, value);
+  generation_ = loaded.generation;
+  target_slot_ = loaded.loaded_slot == 0 ? 1 : 0;
+  pending_aside_ = std::move(loaded.pending_aside);
+}
+
+const PrefValue* PrefStore::Find(const std::string& key, PrefType type) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.type == type ? &it->second : nullptr;
+}
+
+int32_t PrefStore::GetInt(const std::string& key, int32_t def) const {
+  const PrefValue* v = Find(key, PrefType::Int);
+  return v ? v->i : def;
+}
+
+float PrefStore::GetFloat(const std::string& key, float def) const {
+  const PrefValue* v = Find(key, PrefType::Float);
+  return v ? v->f : def;
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& def) const {
+  const PrefValue* v = Find(key, PrefType::String);
+  return v ? v->s : def;
+}
+
+bool PrefStore::HasKey(const std::string& key) const { return values_.contains(key); }
+
+void PrefStore::SetInt(const std::string& key, int32_t v) {
+  PrefValue value;
+  value.i = v;
+  Put(key, std::move(value));
+}
+
+void PrefStore::SetFloat(const std::string& key, float v) {
+  PrefValue value;
+  value.type = PrefType::Float;
+  value.f = v;
+  Put(key, std::move(value));
+}
+
+void PrefStore::SetString(const std::string& key, const std::string& v) {
+  PrefValue value;
+  value.type = PrefType::String;
+  value.s = v;
+  Put(key, std::move(value));
+}
+
+void PrefStore::DeleteAll() {
+  values_.clear();
+  encoded_bytes_ = store::kHeaderBytes;
+}
+
+void PrefStore::Put(const std::string& key, PrefValue value) {
+  if (key.size() > store::kMaxKeyBytes) {
+    Log("PrefStore: refused to set \"" + Printable(key) + "\": key over 64 KiB");
+    return;
+  }
+  auto it = values_.find(key);
+  size_t old_bytes = it == values_.end() ? 0 : store::EntryBytes(key, it->second);
+  size_t new_total = encoded_bytes_ - old_bytes + store::EntryBytes(key, value);
+  if (new_total > store::kMaxFileBytes) {
+    Log("PrefStore: refused to set \"" + Printable(key) + "\": the store would grow over 16 MiB");
+    return;
+  }
+  encoded_bytes_ = new_total;
+  values_.insert_or_assign(key, std::move(value));
+}
+
+bool PrefStore::ClearTargetSlot() {
+  std::string& tag = pending_aside_[target_slot_];
+  if (tag.empty()) return true;
+  std::string error;
+  if (!store::MoveAside(store::SlotPath(dir_, target_slot_), tag, error)) {
+    Log("PrefStore: save failed: " + error);
+    return false;
+  }
+  tag.clear();
+  return true;
+}
+
+// The target slot never holds the newest save, so while it is being overwritten the
+// other slot still has a complete, checksummed copy of the previous one.
+bool PrefStore::Save() {
+  if (!ClearTargetSlot()) return false;
+  std::string bytes = store::EncodeStore(values_, generation_ + 1);
+  store::FileWrite written = store::OverwriteDurably(store::SlotPath(dir_, target_slot_), bytes);
+  dir_sync_pending_ = dir_sync_pending_ || written.created;
+  if (!written.ok) {
+    Log("PrefStore: save failed: " + written.error);
+    return false;
+  }
+  std::string error;
+  if (dir_sync_pending_ && !store::SyncDirectory(dir_, error)) {
+    Log("PrefStore: save failed: " + error);
+    return false;
+  }
+  dir_sync_pending_ = false;
+  ++generation_;
+  target_slot_ = 1 - target_slot_;
+  ++save_count_;
+  return true;
+}
+
+std::optional<PrefValue> PrefStore::Get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<PrefValue> PrefStore::GetSaved(const std::string& key) const {
+  std::array<store::SlotContent, 2> slots = {store::ReadSlot(dir_, 0), store::ReadSlot(dir_, 1)};
+  int newest = store::NewestValid(slots);
+  if (newest < 0) return std::nullopt;
+  auto it = slots[newest].store.values.find(key);
+  if (it == slots[newest].store.values.end()) return std::nullopt;
+  return it->second;
+}
+
+const std::filesystem::path& PrefStore::Dir() const { return dir_; }
+
+int PrefStore::SaveCount() const { return save_count_; }
+
+void PrefStore::Log(const std::string& line) const {
+  if (log_) log_(line);
+}
+
+}  // namespace hf

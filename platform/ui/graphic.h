@@ -1,0 +1,20 @@
+#pragma once
+// What UI graphics share: a colour and whether they catch clicks.
+#include "platform/core/reflection.h"
+
+namespace hf {
+
+class Graphic : public Component {
+ public:
+  Color color{1, 1, 1, 1};
+  bool raycastTarget = true;
+
+ protected:
+  template <class T>
+  static void ReflectGraphic(TypeBuilder<T>& t) {
+    t.Field("color", &Graphic::color);
+    t.Field("raycastTarget", &Graphic::raycastTarget);
+  }
+};
+
+}  // namespace hf

@@ -1,0 +1,77 @@
+#pragma once
+// A fresh data folder per test, and direct access to the store files behind the PrefStore.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/store/pref_store.h"
+#include "platform/store/store_slots.h"
+
+namespace hf::store_test {
+
+namespace fs = std::filesystem;
+
+inline fs::path TestTmpRoot() {
+  const char* env = std::getenv("HF_TEST_TMP");
+  return env && *env ? fs::path(env) : fs::temp_directory_path();
+}
+
+// Removed again when the test ends.
+class StoreDir {
+ public:
+  StoreDir() {
+    static int counter = 0;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    path_ = TestTmpRoot() / ("store-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::remove_all(path_);
+  }
+  ~StoreDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  StoreDir(const StoreDir&) = delete;
+  StoreDir& operator=(const StoreDir&) = delete;
+
+  const fs::path& path() const { return path_; }
+  fs::path Slot(int slot) const { return store::SlotPath(path_, slot); }
+  fs::path File(const std::string& name) const { return path_ / name; }
+
+  std::vector<std::string> FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  fs::path path_;
+};
+
+// Collects what a PrefStore logs.
+struct LogLines {
+  std::vector<std::string> lines;
+  PrefStore::LogFn Fn() {
+    return [this](const std::string& line) { lines.push_back(line); };
+  }
+};
+
+inline std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace hf::store_test
