@@ -49,7 +49,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::PropagateActivation(bool nowActive) {
-  if (!active_ || destroyed_) return;
+  if (destroyed_) return;
   auto comps = components_;
   for (auto& c : comps) {
     if (destroyed_) return;
@@ -59,7 +59,8 @@ void SceneObject::PropagateActivation(bool nowActive) {
       world_.DeactivateComponent(*c);
   }
   auto kids = children_;
-  for (auto* k : kids) k->PropagateActivation(nowActive);
+  for (auto* k : kids)
+    if (k->active_) k->PropagateActivation(nowActive);
 }
 
 Vec3 SceneObject::WorldScale() const {

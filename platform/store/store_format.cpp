@@ -104,6 +104,33 @@ std::string ReadEntries(std::string_view payload, uint32_t count, PrefMap& out) 
   return in.Empty() ? "" : "bytes after the last entry";
 }
 
+struct Header {
+  uint32_t version = 0;
+  uint64_t generation = 0;
+  uint32_t payload_bytes = 0;
+  uint32_t count = 0;
+  uint32_t crc = 0;
+};
+
+// `bytes` holds at least a whole header.
+Header ReadHeader(std::string_view bytes) {
+  Reader in(bytes.substr(kMagic.size(), kHeaderBytes - kMagic.size()));
+  Header h;
+  h.version = *in.U32();
+  h.generation = *in.U64();
+  h.payload_bytes = *in.U32();
+  h.count = *in.U32();
+  h.crc = *in.U32();
+  return h;
+}
+
+DecodedStore Newer(uint32_t version) {
+  DecodedStore d;
+  d.status = DecodeStatus::NewerVersion;
+  d.version = version;
+  return d;
+}
+
 DecodedStore Damaged(std::string problem) {
   DecodedStore d;
   d.problem = std::move(problem);
@@ -133,29 +160,18 @@ std::string EncodeStore(const PrefMap& values, uint64_t generation) {
 DecodedStore DecodeStore(std::string_view bytes) {
   if (bytes.empty()) return Damaged("empty file");
   if (bytes.size() > kMaxFileBytes) return Damaged("over 16 MiB");
-  if (bytes.substr(0, kMagic.size()) != kMagic) return Damaged("not a store file");
-  Reader head(bytes.substr(kMagic.size()));
-  auto version = head.U32();
-  if (!version) return Damaged("truncated");
-  if (*version > kFormatVersion) {
-    DecodedStore d;
-    d.status = DecodeStatus::NewerVersion;
-    d.version = *version;
-    return d;
-  }
-  if (*version == 0) return Damaged("bad format version");
-  auto generation = head.U64();
-  auto payload_bytes = head.U32();
-  auto count = head.U32();
-  auto crc = head.U32();
-  if (!crc) return Damaged("truncated");
-  if (*payload_bytes > bytes.size() - kHeaderBytes) return Damaged("truncated");
-  std::string_view payload = bytes.substr(kHeaderBytes, *payload_bytes);
-  if (Crc32(payload, Crc32(bytes.substr(0, kCrcOffset))) != *crc) return Damaged("bad checksum");
+  if (bytes.substr(0, kMagic.size()) != kMagic.substr(0, bytes.size())) return Damaged("not a store file");
+  if (bytes.size() < kHeaderBytes) return Damaged("truncated");
+  Header h = ReadHeader(bytes);
+  if (h.version > kFormatVersion) return Newer(h.version);
+  if (h.version == 0) return Damaged("bad format version");
+  if (h.payload_bytes > bytes.size() - kHeaderBytes) return Damaged("truncated");
+  std::string_view payload = bytes.substr(kHeaderBytes, h.payload_bytes);
+  if (Crc32(payload, Crc32(bytes.substr(0, kCrcOffset))) != h.crc) return Damaged("bad checksum");
   DecodedStore d;
-  d.version = *version;
-  d.generation = *generation;
-  d.problem = ReadEntries(payload, *count, d.values);
+  d.version = h.version;
+  d.generation = h.generation;
+  d.problem = ReadEntries(payload, h.count, d.values);
   if (!d.problem.empty()) return Damaged(std::move(d.problem));
   d.status = DecodeStatus::Ok;
   return d;

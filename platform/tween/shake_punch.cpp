@@ -46,7 +46,7 @@ class DirectionWalk {
     if (axes_ == 0) return kZero;
     current_ = started_ ? Turned(-current_) : RandomUnit();
     started_ = true;
-    return current_;
+    return glm::clamp(current_, -1.0f, 1.0f);  // rounding must not push an axis past its strength
   }
 
  private:

@@ -141,7 +141,7 @@ def main():
         server.socket = context.wrap_socket(server.socket, server_side=True)
     print(server.server_address[1], flush=True)
 
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    threading.Thread(target=server.serve_forever, kwargs={'poll_interval': 0.05}, daemon=True).start()
     watcher = threading.Thread(target=sys.stdin.read, daemon=True)
     watcher.start()
     watcher.join(args.lifetime)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/net/plain_server_test.h"
 
 namespace hf::test {
@@ -44,6 +46,7 @@ struct StatusCase {
   const char* path;
   long status;
   bool succeeds;
+  friend std::ostream& operator<<(std::ostream& out, const StatusCase& c) { return out << c.path; }
 };
 
 class HttpStatusTest : public PlainServerTest, public ::testing::WithParamInterface<StatusCase> {};
@@ -71,6 +74,7 @@ struct CapCase {
   HttpBodyKind kind;
   size_t cap;  // 0 keeps the default caps
   bool succeeds;
+  friend std::ostream& operator<<(std::ostream& out, const CapCase& c) { return out << c.name; }
 };
 
 class HttpBodyCapTest : public PlainServerTest, public ::testing::WithParamInterface<CapCase> {};

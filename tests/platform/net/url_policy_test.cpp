@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/net/http_client.h"
 
 namespace hf {
@@ -10,6 +12,7 @@ namespace {
 struct HostCase {
   const char* host;
   bool loopback;
+  friend std::ostream& operator<<(std::ostream& out, const HostCase& c) { return out << '"' << c.host << '"'; }
 };
 
 class LoopbackHostTest : public ::testing::TestWithParam<HostCase> {};
@@ -31,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct AddressCase {
   const char* address;
   bool allowed;
+  friend std::ostream& operator<<(std::ostream& out, const AddressCase& c) { return out << '"' << c.address << '"'; }
 };
 
 class CheckUrlTest : public ::testing::TestWithParam<AddressCase> {};

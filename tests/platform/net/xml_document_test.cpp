@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace hf {
 namespace {
 
@@ -45,6 +47,7 @@ TEST(XmlDocumentTest, RootWithoutChildrenHasNone) {
 struct WholeTextCase {
   const char* xml;
   const char* text;
+  friend std::ostream& operator<<(std::ostream& out, const WholeTextCase& c) { return out << c.xml; }
 };
 
 class XmlWholeTextTest : public ::testing::TestWithParam<WholeTextCase> {};
@@ -123,6 +126,7 @@ struct MalformedCase {
   const char* name;
   const char* xml;
   const char* where;  // expected position in the error, or "" when any
+  friend std::ostream& operator<<(std::ostream& out, const MalformedCase& c) { return out << c.name; }
 };
 
 class XmlMalformedTest : public ::testing::TestWithParam<MalformedCase> {};

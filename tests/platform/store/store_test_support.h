@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/crc32.h"
 #include "platform/store/pref_store.h"
+#include "platform/store/store_format.h"
 #include "platform/store/store_slots.h"
 
 namespace hf::store_test {
@@ -72,6 +74,29 @@ inline std::string ReadBytes(const fs::path& path) {
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Hand-made store files, for contents the store itself never writes.
+inline std::string U32(uint32_t v) {
+  std::string out;
+  for (int k = 0; k < 4; ++k) out.push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
+  return out;
+}
+
+inline std::string RawEntry(uint8_t type, const std::string& key, const std::string& value_bytes) {
+  return std::string(1, static_cast<char>(type)) + U32(static_cast<uint32_t>(key.size())) + key + value_bytes;
+}
+
+inline std::string IntEntry(const std::string& key, int32_t v) {
+  return RawEntry(0, key, U32(static_cast<uint32_t>(v)));
+}
+
+// Header with a correct checksum around any payload.
+inline std::string Frame(uint32_t version, uint64_t generation, uint32_t count, const std::string& payload) {
+  std::string head = "HFPS" + U32(version) + U32(static_cast<uint32_t>(generation)) +
+                     U32(static_cast<uint32_t>(generation >> 32)) + U32(static_cast<uint32_t>(payload.size())) +
+                     U32(count);
+  return head + U32(store::Crc32(payload, store::Crc32(head))) + payload;
 }
 
 }  // namespace hf::store_test
