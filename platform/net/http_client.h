@@ -13,6 +13,7 @@ class HttpClient {
  public:
   explicit HttpClient(HttpSettings settings = {});
   ~HttpClient();
+  // A moved-from client may only be destroyed or assigned to.
   HttpClient(HttpClient&&) noexcept;
   HttpClient& operator=(HttpClient&&) noexcept;
 

@@ -1,6 +1,7 @@
 #pragma once
 // One GET request as its waiter sees it: filled in by the client, read by everyone else.
 #include <string>
+#include <utility>
 
 namespace hf {
 

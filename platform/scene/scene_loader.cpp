@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/audio/audio_assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/reflection.h"
 #include "platform/render/material.h"
@@ -309,6 +310,7 @@ std::vector<SceneObject*> LoadSceneFile(Engine& engine, const std::filesystem::p
 }
 
 void LoadSharedAssets(Engine& engine, const std::filesystem::path& assetDir) {
+  RegisterAudioAssets(engine, assetDir);
   auto file = assetDir / "materials.json";
   if (!std::filesystem::exists(file)) return;
   json doc = ParseJson(ReadFile(file), file.filename().string());

@@ -20,7 +20,7 @@ std::vector<SceneObject*> LoadSceneFile(Engine& engine, const std::filesystem::p
 std::vector<SceneObject*> LoadSceneText(Engine& engine, const std::string& text, const std::string& sourceName,
                                         const std::filesystem::path& includeDir = {});
 
-// Shared assets of the run: assets/materials.json (materials by name).
+// Shared assets of the run: assets/materials.json (materials by name), sound clips and mixer groups.
 void LoadSharedAssets(Engine& engine, const std::filesystem::path& assetDir);
 
 }  // namespace hf

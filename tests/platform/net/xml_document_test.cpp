@@ -21,7 +21,8 @@ std::vector<std::string> ChildNames(const XmlNode& node) {
 }
 
 TEST(XmlDocumentTest, ChildrenComeInDocumentOrderWithEveryKind) {
-  XmlDocument document = Parsed("<section><!-- note -->text<ad/>\n  <other>x</other><![CDATA[raw]]><ad></ad></section>");
+  XmlDocument document =
+      Parsed("<section><!-- note -->text<ad/>\n  <other>x</other><![CDATA[raw]]><ad></ad></section>");
   std::vector<XmlNode> children = document.Root().Children();
   std::vector<XmlNodeKind> kinds;
   for (const XmlNode& child : children) kinds.push_back(child.Kind());

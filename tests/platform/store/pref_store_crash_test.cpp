@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 
 #include "store_test_support.h"
@@ -36,20 +37,30 @@ void ExpectOneGeneration(const PrefStore& store, int32_t gen) {
   EXPECT_EQ(store.GetString("s"), gen > 0 ? Filler(gen) : "");
 }
 
-// Saves new generations until killed, writing each one to `report_fd` once Save() returned.
+struct Report {
+  char kind;  // 'B' right before Save(), 'D' once it returned
+  int32_t gen;
+};
+
+// Saves new generations until killed, telling `report_fd` about each one.
 [[noreturn]] void SaveUntilKilled(const fs::path& dir, int report_fd) {
   PrefStore store(dir);
   for (int32_t gen = store.GetInt("gen") + 1; gen < 1'000'000'000; ++gen) {
     WriteGeneration(store, gen);
+    Report begin{'B', gen};
+    if (::write(report_fd, &begin, sizeof begin) != sizeof begin) ::_exit(4);  // the test is gone
     if (!store.Save()) ::_exit(3);
-    if (::write(report_fd, &gen, sizeof gen) != sizeof gen) ::_exit(4);  // the test is gone
+    Report done{'D', gen};
+    if (::write(report_fd, &done, sizeof done) != sizeof done) ::_exit(4);
   }
   ::_exit(0);
 }
 
+using Clock = std::chrono::steady_clock;
+
 class SaverProcess {
  public:
-  explicit SaverProcess(const fs::path& dir) {
+  SaverProcess(const fs::path& dir, int32_t saved) : last_begun_(saved), last_done_(saved) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
     pid_ = ::fork();
@@ -66,60 +77,89 @@ class SaverProcess {
   }
   bool started() const { return pid_ > 0 && read_fd_ >= 0; }
 
-  // Waits for the next completed save; false when the saver ended by itself.
-  bool AwaitReport() {
-    int32_t gen;
-    if (::read(read_fd_, &gen, sizeof gen) != sizeof gen) return false;
-    last_ = gen;
+  // Waits for the next report of `kind`; false when the saver ended by itself.
+  bool Await(char kind) {
+    Report r;
+    do {
+      if (::read(read_fd_, &r, sizeof r) != sizeof r) return false;
+      Note(r);
+    } while (r.kind != kind);
     return true;
   }
 
-  // Returns the last generation reported before the kill, or 0.
-  int32_t KillAndCollect() {
+  void KillAndCollect() {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, &status_, 0);
     pid_ = -1;
-    while (AwaitReport()) {
+    while (Await('D')) {
     }
-    return last_;
   }
+
+  int32_t last_begun() const { return last_begun_; }
+  int32_t last_done() const { return last_done_; }
+  Clock::time_point begun_at() const { return begun_at_; }
+  Clock::duration save_time() const { return save_time_; }
   int status() const { return status_; }
 
  private:
+  void Note(const Report& r) {
+    auto now = Clock::now();
+    if (r.kind == 'B') {
+      last_begun_ = r.gen;
+      begun_at_ = now;
+    } else {
+      last_done_ = r.gen;
+      save_time_ = now - begun_at_;
+    }
+  }
+
   pid_t pid_ = -1;
   int read_fd_ = -1;
-  int32_t last_ = 0;
+  int32_t last_begun_, last_done_;
+  Clock::time_point begun_at_;
+  Clock::duration save_time_{};
   int status_ = 0;
 };
+
+// Kills one saver somewhere between the start of a save and a little after its usual end.
+void KillDuringASave(SaverProcess& saver, std::mt19937& rng) {
+  for (unsigned n = rng() % 3; n > 0; --n) ASSERT_TRUE(saver.Await('D')) << "status " << saver.status();
+  Clock::duration usual = saver.save_time();
+  ASSERT_TRUE(saver.Await('B')) << "status " << saver.status();
+  auto moment = saver.begun_at() + usual * std::uniform_real_distribution<double>(0, 1.3)(rng);
+  while (Clock::now() < moment) {
+  }
+  saver.KillAndCollect();
+}
 
 TEST(PrefStoreCrash, KilledSaverAlwaysLeavesTheLastCompletedSave) {
   StoreDir dir;
   std::mt19937 rng(20240611);
-  int32_t floor = 0;
+  int32_t saved = 0;
+  int in_save = 0;
   for (int kill = 0; kill < kKills && !::testing::Test::HasFailure(); ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    SaverProcess saver(dir.path());
+    SaverProcess saver(dir.path(), saved);
     ASSERT_TRUE(saver.started());
-    for (unsigned n = rng() % 4; n > 0; --n) ASSERT_TRUE(saver.AwaitReport()) << "saver ended, status " << saver.status();
-    volatile unsigned spin = 0;  // a varying moment within the next save
-    for (unsigned n = rng() % 60000; n > 0; --n) spin = spin + 1;
-    floor = std::max(floor, saver.KillAndCollect());
+    KillDuringASave(saver, rng);
     ASSERT_TRUE(WIFSIGNALED(saver.status())) << "saver ended by itself, status " << saver.status();
+    in_save += saver.last_begun() != saver.last_done();
 
     LogLines log;
     PrefStore store(dir.path(), log.Fn());
     int32_t gen = store.GetInt("gen");
-    EXPECT_GE(gen, floor);
+    EXPECT_TRUE(gen == saver.last_done() || gen == saver.last_begun())
+        << gen << " after " << saver.last_done() << " saved, " << saver.last_begun() << " begun";
     ExpectOneGeneration(store, gen);
     ASSERT_LE(log.lines.size(), 1u);
-    if (!log.lines.empty() && floor > 0) {
-      EXPECT_EQ(log.lines[0].find("starting from defaults"), std::string::npos) << log.lines[0];
+    if (!log.lines.empty()) {
+      EXPECT_NE(log.lines[0].find("; loaded"), std::string::npos) << log.lines[0];
     }
-    floor = std::max(floor, gen);
+    saved = gen;
   }
-  EXPECT_GT(floor, kKills / 2);
   size_t torn = 0;
   for (const auto& name : dir.FileNames()) torn += name.find(".damaged-") != std::string::npos;
+  ::testing::Test::RecordProperty("kills_inside_a_save", in_save);
   ::testing::Test::RecordProperty("torn_saves_recovered", static_cast<int>(torn));
 }
 

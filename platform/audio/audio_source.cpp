@@ -1,0 +1,42 @@
+#include "platform/audio/audio_source.h"
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+
+namespace hf {
+
+HF_DEFINE_COMPONENT(AudioSource)
+void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
+  t.Field("clip", &AudioSource::clip);
+  t.Field("volume", &AudioSource::volume);
+  t.Field("loop", &AudioSource::loop);
+  t.Field("playOnAwake", &AudioSource::playOnAwake);
+  t.Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
+  t.Method("Play", &AudioSource::Play);
+  t.Method("Stop", &AudioSource::Stop);
+}
+
+// As in the usual engines, an inactive or disabled source plays nothing.
+void AudioSource::Play() {
+  if (!clip || !IsActiveAndEnabled()) return;
+  engine().Get<AudioSystem>().StartVoice(*this, clip, false);
+}
+
+void AudioSource::Stop() { engine().Get<AudioSystem>().StopVoices(*this, true); }
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot) {
+  if (!oneShot || !IsActiveAndEnabled()) return;
+  engine().Get<AudioSystem>().StartVoice(*this, oneShot, true);
+}
+
+bool AudioSource::IsPlaying() const { return VoiceCount() > 0; }
+
+int AudioSource::VoiceCount() const { return engine().Get<AudioSystem>().VoiceCount(*this); }
+
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+}  // namespace hf

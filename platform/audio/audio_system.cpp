@@ -1,0 +1,98 @@
+#include "platform/audio/audio_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/decibels.h"
+
+namespace hf {
+
+AudioSystem::AudioSystem(Engine& engine) : output_(std::make_unique<NullAudioOutput>()) {
+  // Sound follows real time: a stopped game clock (a pause, a result screen) does not stop it.
+  engine.OnPhase(FramePhase::Draw, [this, &engine] { AdvanceFrame(engine.clock().UnscaledDeltaTime()); });
+}
+
+void AudioSystem::SetMixerFloat(const std::string& parameter, float dB) { mixer_[parameter] = dB; }
+
+float AudioSystem::GetMixerFloat(const std::string& parameter) const {
+  auto it = mixer_.find(parameter);
+  return it == mixer_.end() ? 0.0f : it->second;
+}
+
+void AudioSystem::SetPausedForOverlay(bool paused) { paused_ = paused; }
+
+// A voice sounds until its clip has played out (a loop never does) or its source is gone.
+bool AudioSystem::Sounding(const Voice& v) const {
+  auto source = v.source.lock();
+  if (!source || source->IsDestroyed()) return false;
+  const double length = v.clip->lengthSeconds;
+  return v.loop ? length > 0 : v.position < length;
+}
+
+int AudioSystem::PlayingCount() const {
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [this](auto& v) { return Sounding(v); }));
+}
+
+std::vector<std::string> AudioSystem::PlayingClipNames() const {
+  std::vector<std::string> names;
+  for (auto& v : voices_)
+    if (Sounding(v)) names.push_back(v.clip->name);
+  return names;
+}
+
+int AudioSystem::VoiceCount(const AudioSource& source) const {
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](auto& v) {
+    return Sounding(v) && v.source.lock().get() == &source;
+  }));
+}
+
+float AudioSystem::GainOf(const AudioSource& source) const {
+  float gain = std::clamp(source.volume, 0.0f, 1.0f);
+  if (source.outputAudioMixerGroup) gain *= DecibelsToGain(GetMixerFloat(source.outputAudioMixerGroup->mixerParameter));
+  return gain;
+}
+
+void AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot) {
+  if (!oneShot) StopVoices(source, false);
+  const bool loop = !oneShot && source.loop;
+  if (!loop) played_.push_back(clip->name);
+  auto self = std::static_pointer_cast<AudioSource>(source.shared_from_this());
+  voices_.push_back(Voice{self, std::move(clip), 0, loop, oneShot});
+}
+
+void AudioSystem::StopVoices(const AudioSource& source, bool alsoOneShots) {
+  std::erase_if(voices_, [&](const Voice& v) {
+    return v.source.lock().get() == &source && (alsoOneShots || !v.oneShot);
+  });
+}
+
+void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
+  output_ = output ? std::move(output) : std::make_unique<NullAudioOutput>();
+}
+
+void AudioSystem::AdvanceFrame(double seconds) {
+  PruneVoices();
+  RenderFrame(seconds);
+  if (paused_) return;
+  for (auto& v : voices_) {
+    v.position += seconds;
+    const double length = v.clip->lengthSeconds;
+    if (v.loop && length > 0 && v.position >= length) v.position = std::fmod(v.position, length);
+  }
+  PruneVoices();
+}
+
+void AudioSystem::RenderFrame(double seconds) {
+  std::vector<VoiceMix> mix;
+  if (!paused_)
+    for (auto& v : voices_) mix.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()), v.loop});
+  output_->Render(mix, seconds);
+}
+
+void AudioSystem::PruneVoices() {
+  std::erase_if(voices_, [this](const Voice& v) { return !Sounding(v); });
+}
+
+}  // namespace hf

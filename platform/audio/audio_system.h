@@ -1,0 +1,68 @@
+#pragma once
+// The engine's audio: the voices that sources are playing, the mixer's named
+// float parameters (decibels), the pause for full-screen overlays, and the
+// list of effects played since this engine started (read by tests and the driver).
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_output.h"
+#include "platform/core/engine.h"
+
+namespace hf {
+
+class AudioClip;
+class AudioSource;
+
+class AudioSystem : public Service {
+ public:
+  explicit AudioSystem(Engine& engine);
+
+  void SetMixerFloat(const std::string& parameter, float dB);
+  // 0 dB (no attenuation) for a parameter never set.
+  float GetMixerFloat(const std::string& parameter) const;
+
+  // A full-screen ad pauses the game's music and effects.
+  void SetPausedForOverlay(bool paused);
+  bool PausedForOverlay() const { return paused_; }
+
+  // Effects played since this engine started, in order, by clip name. Looping
+  // clips (music) are not effects and are left out.
+  const std::vector<std::string>& Played() const { return played_; }
+
+  // Voices sounding now, over every source; one-shots each count.
+  int PlayingCount() const;
+  std::vector<std::string> PlayingClipNames() const;
+  int VoiceCount(const AudioSource& source) const;
+  // The source's volume times the linear gain of its group's mixer parameter.
+  float GainOf(const AudioSource& source) const;
+
+  // Used by AudioSource. A main voice replaces the source's previous main voice.
+  void StartVoice(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot);
+  void StopVoices(const AudioSource& source, bool alsoOneShots);
+
+  void SetOutput(std::unique_ptr<AudioOutput> output);
+  // Once a frame (the draw step): hands the frame's voices to the output, then moves them on.
+  void AdvanceFrame(double seconds);
+
+ private:
+  struct Voice {
+    std::weak_ptr<AudioSource> source;
+    std::shared_ptr<AudioClip> clip;
+    double position = 0;
+    bool loop = false;
+    bool oneShot = false;
+  };
+  bool Sounding(const Voice& v) const;
+  void RenderFrame(double seconds);
+  void PruneVoices();
+
+  std::map<std::string, float> mixer_;
+  std::vector<Voice> voices_;
+  std::vector<std::string> played_;
+  std::unique_ptr<AudioOutput> output_;
+  bool paused_ = false;
+};
+
+}  // namespace hf
