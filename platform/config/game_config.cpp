@@ -5,7 +5,6 @@
 #include "platform/config/strict_json.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace hf {

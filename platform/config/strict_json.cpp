@@ -1,11 +1,15 @@
 #include "platform/config/strict_json.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace hf {
 namespace {
 
 using Json = nlohmann::json;
+
+// Settings nest a few levels at most; the cap keeps hostile input cheap.
+constexpr std::size_t kMaxDepth = 64;
 
 // Line and 1-based column of the byte just before `offset` (the last one the parser read).
 std::string PositionText(const std::string& text, std::size_t offset) {
@@ -49,14 +53,14 @@ class StrictBuilder {
 
   bool key(std::string& k) {
     if (open_.back().node->contains(k)) {
-      error_ = JoinJsonPath(open_.back().path, k) + ": duplicate key";
+      error_ = JoinJsonPath(PathOfOpen(), k) + ": duplicate key";
       return false;
     }
     pendingKey_ = std::move(k);
     return true;
   }
 
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
+  bool parse_error(std::size_t position, const std::string&, const Json::exception& ex) {
     error_ = PositionText(text_, position) + ": " + ReasonOf(ex.what());
     return false;
   }
@@ -65,25 +69,37 @@ class StrictBuilder {
   const std::string& Error() const { return error_; }
 
  private:
+  // An open object or array, and where it sits in its parent: the key, or the index.
   struct OpenContainer {
     Json* node;
-    std::string path;
+    std::string key;
+    std::size_t index;
   };
 
-  // Stores a value where the parser stands; returns its address and path.
-  std::pair<Json*, std::string> Insert(Json value) {
+  // The path is built only for a message: storing it per level would cost
+  // quadratic memory on deep input.
+  std::string PathOfOpen() const {
+    std::string path;
+    for (std::size_t i = 1; i < open_.size(); ++i) {
+      path = open_[i - 1].node->is_object() ? JoinJsonPath(path, open_[i].key) : JoinJsonIndex(path, open_[i].index);
+    }
+    return path;
+  }
+
+  // Stores a value where the parser stands and returns its address.
+  Json* Insert(Json value) {
     if (open_.empty()) {
       root_ = std::move(value);
-      return {&root_, ""};
+      return &root_;
     }
-    OpenContainer& parent = open_.back();
-    if (parent.node->is_object()) {
-      Json& slot = (*parent.node)[pendingKey_];
+    Json& parent = *open_.back().node;
+    if (parent.is_object()) {
+      Json& slot = parent[pendingKey_];
       slot = std::move(value);
-      return {&slot, JoinJsonPath(parent.path, pendingKey_)};
+      return &slot;
     }
-    parent.node->push_back(std::move(value));
-    return {&parent.node->back(), JoinJsonIndex(parent.path, parent.node->size() - 1)};
+    parent.push_back(std::move(value));
+    return &parent.back();
   }
 
   bool Put(Json value) {
@@ -92,8 +108,15 @@ class StrictBuilder {
   }
 
   bool Open(Json container) {
-    auto [node, path] = Insert(std::move(container));
-    open_.push_back({node, std::move(path)});
+    if (open_.size() >= kMaxDepth) {
+      const std::string path = PathOfOpen();
+      error_ = (path.empty() ? "top level" : path) + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+      return false;
+    }
+    const bool inObject = !open_.empty() && open_.back().node->is_object();
+    const std::size_t index = open_.empty() || inObject ? 0 : open_.back().node->size();
+    Json* node = Insert(std::move(container));
+    open_.push_back({node, inObject ? pendingKey_ : std::string(), index});
     return true;
   }
 

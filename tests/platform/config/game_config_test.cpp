@@ -180,5 +180,13 @@ const RejectedCase kMalformed[] = {
 INSTANTIATE_TEST_SUITE_P(Malformed, GameConfigRejected, testing::ValuesIn(kMalformed),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GameConfigMalformed, DeepNestingIsRefusedCheaply) {
+  const std::string deep = "{\"ads\": " + std::string(500000, '[') + std::string(500000, ']') + "}";
+  const ConfigResult result = ParseGameConfig(deep, "cfg.json");
+  EXPECT_FALSE(result.config);
+  EXPECT_EQ(result.error.substr(0, 22), "cfg.json: ads[0][0][0]") << result.error;
+  EXPECT_NE(result.error.find("nested deeper than 64 levels"), std::string::npos) << result.error;
+}
+
 }  // namespace
 }  // namespace hf
