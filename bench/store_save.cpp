@@ -39,7 +39,8 @@ std::vector<Entry> GameLikeKeys() {
     keys.push_back({k, hf::PrefType::Int});
   keys.push_back({"SoundVolume", hf::PrefType::Float});
   for (const char* k : {"IsAdRemoved", "PrivacyAccepted", "PrivacyLink"}) keys.push_back({k, hf::PrefType::String});
-  for (int n = 1; keys.size() < kKeys; ++n) keys.push_back({"Item" + std::to_string(n) + "IsLocked", hf::PrefType::Int});
+  for (int n = 1; keys.size() < kKeys; ++n)
+    keys.push_back({"Item" + std::to_string(n) + "IsLocked", hf::PrefType::Int});
   return keys;
 }
 
@@ -108,7 +109,9 @@ class Sqlite {
     }
   }
   bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-  bool Prepare(const char* sql, sqlite3_stmt** out) { return sqlite3_prepare_v2(db_, sql, -1, out, nullptr) == SQLITE_OK; }
+  bool Prepare(const char* sql, sqlite3_stmt** out) {
+    return sqlite3_prepare_v2(db_, sql, -1, out, nullptr) == SQLITE_OK;
+  }
   static bool Step(sqlite3_stmt* s) {
     int rc = sqlite3_step(s);
     sqlite3_reset(s);
@@ -148,6 +151,7 @@ BENCHMARK(BM_SqliteCommit)->Apply(Configure);
 // Remembers the medians for the closing line.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  MedianReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs)
       if (run.aggregate_name == "median") medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
@@ -165,7 +169,12 @@ class MedianReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Repetitions of the two alternate in random order, so that both see the same disk load.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

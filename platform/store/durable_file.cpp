@@ -94,12 +94,15 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 
 FileRead ReadWholeFile(const std::filesystem::path& path, size_t max_bytes) {
   FileRead r;
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // O_NONBLOCK: a FIFO in a slot's place must not hang the game.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat st {};
-  if (!fd.valid() && errno == ENOENT) {
+  if (!fd.valid() && (errno == ENOENT || errno == ENOTDIR)) {
     r.status = FileRead::Status::Missing;
   } else if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
     r.error = ErrnoText("cannot read", path);
+  } else if (!S_ISREG(st.st_mode)) {
+    r.error = "not a regular file";
   } else if (static_cast<uint64_t>(st.st_size) > max_bytes) {
     r.status = FileRead::Status::TooLarge;
   } else {

@@ -20,14 +20,15 @@ std::string Printable(const std::string& key) {
 // so that the first save does not vanish with its folder on a power cut.
 std::string CreateDataDir(const std::filesystem::path& dir) {
   std::error_code ec;
+  if (std::filesystem::is_directory(dir, ec)) return "";
   std::vector<std::filesystem::path> created;
   for (auto d = dir; !d.empty() && !std::filesystem::exists(d, ec); d = d.parent_path()) {
     created.push_back(d);
     if (d == d.parent_path()) break;
   }
-  if (created.empty()) return "";
   std::filesystem::create_directories(dir, ec);
   if (ec) return ec.message();
+  if (!std::filesystem::is_directory(dir, ec)) return "not a folder";
   std::string error;
   for (const auto& d : created) {
     auto parent = d.parent_path().empty() ? std::filesystem::path(".") : d.parent_path();

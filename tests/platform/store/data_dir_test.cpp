@@ -8,7 +8,7 @@ namespace hf::store_test {
 namespace {
 
 // Sets HOME and XDG_DATA_HOME for one test and puts them back afterwards.
-class DataDirEnv : public ::testing::Test {
+class PrefStoreDataDir : public ::testing::Test {
  protected:
   void SetUp() override {
     for (auto& [name, saved] : saved_) {
@@ -28,7 +28,7 @@ class DataDirEnv : public ::testing::Test {
   std::pair<const char*, std::optional<std::string>> saved_[2] = {{"HOME", {}}, {"XDG_DATA_HOME", {}}};
 };
 
-TEST_F(DataDirEnv, CommandLineThenXdgThenHome) {
+TEST_F(PrefStoreDataDir, CommandLineThenXdgThenHome) {
   struct Case {
     std::optional<fs::path> cli;
     std::optional<std::string> xdg;
@@ -51,7 +51,7 @@ TEST_F(DataDirEnv, CommandLineThenXdgThenHome) {
   }
 }
 
-TEST_F(DataDirEnv, WithoutHomeFallsBackToThePasswordEntry) {
+TEST_F(PrefStoreDataDir, WithoutHomeFallsBackToThePasswordEntry) {
   Put("HOME", std::nullopt);
   Put("XDG_DATA_HOME", std::nullopt);
   fs::path dir = PrefStore::ResolveDataDir(std::nullopt);

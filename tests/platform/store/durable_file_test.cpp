@@ -1,12 +1,14 @@
 // The file operations under the save protocol.
 #include "platform/store/durable_file.h"
 
+#include <sys/stat.h>
+
 #include "store_test_support.h"
 
 namespace hf::store_test {
 namespace {
 
-TEST(ChooseFileSize, KeepsTheSizeWhileItFitsAndIsNotWasteful) {
+TEST(StoreChooseFileSize, KeepsTheSizeWhileItFitsAndIsNotWasteful) {
   struct Case {
     size_t content, current, want;
   };
@@ -23,7 +25,7 @@ TEST(ChooseFileSize, KeepsTheSizeWhileItFitsAndIsNotWasteful) {
   }
 }
 
-TEST(OverwriteDurably, PadsToTheChosenSizeAndReportsCreation) {
+TEST(StoreOverwriteDurably, PadsToTheChosenSizeAndReportsCreation) {
   StoreDir dir;
   fs::create_directories(dir.path());
   auto file = dir.File("slot");
@@ -39,7 +41,7 @@ TEST(OverwriteDurably, PadsToTheChosenSizeAndReportsCreation) {
   EXPECT_TRUE(ReadBytes(file) == "bb" + std::string(8190, '\0'));
 }
 
-TEST(OverwriteDurably, FailsWhenTheFileCannotBeOpened) {
+TEST(StoreOverwriteDurably, FailsWhenTheFileCannotBeOpened) {
   StoreDir dir;
   fs::create_directories(dir.File("slot"));
   auto w = store::OverwriteDurably(dir.File("slot"), "x");
@@ -47,7 +49,7 @@ TEST(OverwriteDurably, FailsWhenTheFileCannotBeOpened) {
   EXPECT_NE(w.error.find("slot"), std::string::npos);
 }
 
-TEST(MoveAside, TakesTheFirstFreeNumberAndNeverReplaces) {
+TEST(StoreMoveAside, TakesTheFirstFreeNumberAndNeverReplaces) {
   StoreDir dir;
   fs::create_directories(dir.path());
   auto file = dir.File("prefs.a");
@@ -62,7 +64,7 @@ TEST(MoveAside, TakesTheFirstFreeNumberAndNeverReplaces) {
   EXPECT_FALSE(fs::exists(file));
 }
 
-TEST(MoveAside, MissingFileIsAnError) {
+TEST(StoreMoveAside, MissingFileIsAnError) {
   StoreDir dir;
   fs::create_directories(dir.path());
   std::string error;
@@ -70,7 +72,7 @@ TEST(MoveAside, MissingFileIsAnError) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST(ReadWholeFile, RefusesOversizedFilesWithoutReadingThem) {
+TEST(StoreReadWholeFile, RefusesOversizedFilesWithoutReadingThem) {
   StoreDir dir;
   fs::create_directories(dir.path());
   WriteBytes(dir.File("f"), "12345");
@@ -79,6 +81,24 @@ TEST(ReadWholeFile, RefusesOversizedFilesWithoutReadingThem) {
   EXPECT_EQ(ok.status, store::FileRead::Status::Ok);
   EXPECT_EQ(ok.bytes, "12345");
   EXPECT_EQ(store::ReadWholeFile(dir.File("g"), 5).status, store::FileRead::Status::Missing);
+}
+
+TEST(StoreReadWholeFile, SomethingElseInTheFilesPlaceIsAFailureNotAHang) {
+  StoreDir dir;
+  fs::create_directories(dir.File("folder"));
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  for (const char* name : {"folder", "fifo"}) {
+    auto r = store::ReadWholeFile(dir.File(name), 100);
+    EXPECT_EQ(r.status, store::FileRead::Status::Failed) << name;
+    EXPECT_EQ(r.error, "not a regular file");
+  }
+}
+
+TEST(StoreReadWholeFile, PathThroughAFileIsMissing) {
+  StoreDir dir;
+  fs::create_directories(dir.path());
+  WriteBytes(dir.File("plain"), "x");
+  EXPECT_EQ(store::ReadWholeFile(dir.File("plain") / "prefs.a", 100).status, store::FileRead::Status::Missing);
 }
 
 }  // namespace

@@ -31,10 +31,15 @@ void WriteGeneration(PrefStore& store, int32_t gen) {
   store.SetInt("gen", gen);
 }
 
+// Generation 0 is the empty store of a folder never saved to.
 void ExpectOneGeneration(const PrefStore& store, int32_t gen) {
+  if (gen == 0) {
+    EXPECT_FALSE(store.HasKey("k0") || store.HasKey("f") || store.HasKey("s"));
+    return;
+  }
   for (int k = 0; k < kIntKeys; ++k) EXPECT_EQ(store.GetInt("k" + std::to_string(k), -1), gen) << "key k" << k;
   EXPECT_EQ(store.GetFloat("f", -1), static_cast<float>(gen) * 0.5f);
-  EXPECT_EQ(store.GetString("s"), gen > 0 ? Filler(gen) : "");
+  EXPECT_TRUE(store.GetString("s") == Filler(gen));
 }
 
 struct Report {
@@ -121,10 +126,11 @@ class SaverProcess {
   int status_ = 0;
 };
 
-// Kills one saver somewhere between the start of a save and a little after its usual end.
-void KillDuringASave(SaverProcess& saver, std::mt19937& rng) {
+// Kills one saver somewhere between the start of a save and a little after the usual end
+// of one, which it learns from the saves it sees complete.
+void KillDuringASave(SaverProcess& saver, std::mt19937& rng, Clock::duration& usual) {
   for (unsigned n = rng() % 3; n > 0; --n) ASSERT_TRUE(saver.Await('D')) << "status " << saver.status();
-  Clock::duration usual = saver.save_time();
+  if (saver.save_time() > Clock::duration::zero()) usual = saver.save_time();
   ASSERT_TRUE(saver.Await('B')) << "status " << saver.status();
   auto moment = saver.begun_at() + usual * std::uniform_real_distribution<double>(0, 1.3)(rng);
   while (Clock::now() < moment) {
@@ -137,11 +143,12 @@ TEST(PrefStoreCrash, KilledSaverAlwaysLeavesTheLastCompletedSave) {
   std::mt19937 rng(20240611);
   int32_t saved = 0;
   int in_save = 0;
+  Clock::duration usual{};
   for (int kill = 0; kill < kKills && !::testing::Test::HasFailure(); ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     SaverProcess saver(dir.path(), saved);
     ASSERT_TRUE(saver.started());
-    KillDuringASave(saver, rng);
+    KillDuringASave(saver, rng, usual);
     ASSERT_TRUE(WIFSIGNALED(saver.status())) << "saver ended by itself, status " << saver.status();
     in_save += saver.last_begun() != saver.last_done();
 

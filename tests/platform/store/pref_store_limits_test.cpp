@@ -5,7 +5,7 @@
 namespace hf::store_test {
 namespace {
 
-class StoreLimits : public ::testing::Test {
+class PrefStoreLimits : public ::testing::Test {
  protected:
   // The longest string value under `key` that keeps the file within the cap.
   static size_t LargestValue(const std::string& key) {
@@ -15,7 +15,7 @@ class StoreLimits : public ::testing::Test {
   LogLines log_;
 };
 
-TEST_F(StoreLimits, OversizedKeyIsRefusedAndLogged) {
+TEST_F(PrefStoreLimits, OversizedKeyIsRefusedAndLogged) {
   PrefStore store(dir_.path(), log_.Fn());
   store.SetInt(std::string(store::kMaxKeyBytes + 1, 'k'), 1);
   EXPECT_FALSE(store.HasKey(std::string(store::kMaxKeyBytes + 1, 'k')));
@@ -23,7 +23,7 @@ TEST_F(StoreLimits, OversizedKeyIsRefusedAndLogged) {
   EXPECT_NE(log_.lines[0].find("key over 64 KiB"), std::string::npos);
 }
 
-TEST_F(StoreLimits, StoreAtTheCapSavesAndLoads) {
+TEST_F(PrefStoreLimits, StoreAtTheCapSavesAndLoads) {
   {
     PrefStore store(dir_.path(), log_.Fn());
     store.SetString("blob", std::string(LargestValue("blob"), 'b'));
@@ -35,7 +35,7 @@ TEST_F(StoreLimits, StoreAtTheCapSavesAndLoads) {
   EXPECT_TRUE(log_.lines.empty());
 }
 
-TEST_F(StoreLimits, WriteThatWouldPassTheCapIsRefusedAndTheRestStillSaves) {
+TEST_F(PrefStoreLimits, WriteThatWouldPassTheCapIsRefusedAndTheRestStillSaves) {
   PrefStore store(dir_.path(), log_.Fn());
   store.SetString("blob", std::string(LargestValue("blob"), 'b'));
   store.SetString("more", "x");
@@ -56,7 +56,7 @@ TEST_F(StoreLimits, WriteThatWouldPassTheCapIsRefusedAndTheRestStillSaves) {
   EXPECT_EQ(reopened.GetString("more"), "x");
 }
 
-TEST_F(StoreLimits, RefusedKeyInTheLogStaysOnOneLine) {
+TEST_F(PrefStoreLimits, RefusedKeyInTheLogStaysOnOneLine) {
   PrefStore store(dir_.path(), log_.Fn());
   store.SetInt("a\nb" + std::string(store::kMaxKeyBytes, 'k'), 1);
   ASSERT_EQ(log_.lines.size(), 1u);

@@ -1,4 +1,6 @@
 // Damaged store files are kept aside, never overwritten, and the backup is loaded.
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "store_test_support.h"
@@ -9,7 +11,7 @@ namespace {
 using Damage = std::function<void(std::string&)>;
 
 // Two saves: prefs.a holds generation 1 ("first"), prefs.b generation 2 ("second").
-class TwoSaves : public ::testing::Test {
+class PrefStoreTwoSaves : public ::testing::Test {
  protected:
   void SetUp() override {
     PrefStore store(dir_.path());
@@ -63,9 +65,9 @@ const DamageCase kDamages[] = {
     {"ValidChecksumBadEntry", [](std::string& b) { Reframe(b, [](std::string& p) { p[0] = 9; }); }},
 };
 
-class DamagedNewest : public TwoSaves, public ::testing::WithParamInterface<DamageCase> {};
+class PrefStoreDamagedNewest : public PrefStoreTwoSaves, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedNewest, IsKeptAsideAndThePreviousSaveIsLoaded) {
+TEST_P(PrefStoreDamagedNewest, IsKeptAsideAndThePreviousSaveIsLoaded) {
   std::string damaged = DamageSlot(1, GetParam().damage);
   PrefStore store(dir_.path(), log_.Fn());
   EXPECT_EQ(store.GetString("name"), "first");
@@ -77,7 +79,7 @@ TEST_P(DamagedNewest, IsKeptAsideAndThePreviousSaveIsLoaded) {
   EXPECT_FALSE(fs::exists(dir_.Slot(1)));
 }
 
-TEST_P(DamagedNewest, NextSavesLeaveTheDamagedFileAlone) {
+TEST_P(PrefStoreDamagedNewest, NextSavesLeaveTheDamagedFileAlone) {
   std::string damaged = DamageSlot(1, GetParam().damage);
   {
     PrefStore store(dir_.path(), log_.Fn());
@@ -92,11 +94,11 @@ TEST_P(DamagedNewest, NextSavesLeaveTheDamagedFileAlone) {
   EXPECT_TRUE(ReadBytes(dir_.File("prefs.b.damaged-1")) == damaged);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKindOfDamage, DamagedNewest, ::testing::ValuesIn(kDamages),
+INSTANTIATE_TEST_SUITE_P(EveryKindOfDamage, PrefStoreDamagedNewest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a crash in the middle of a save leaves: the file being written is torn.
-TEST_F(TwoSaves, TornOlderFileIsKeptAsideAndTheNewestLoaded) {
+TEST_F(PrefStoreTwoSaves, TornOlderFileIsKeptAsideAndTheNewestLoaded) {
   DamageSlot(0, [](std::string& b) { b.replace(0, 12, "HFPS\x01\0\0\0\x03\0\0\0", 12); });
   PrefStore store(dir_.path(), log_.Fn());
   EXPECT_EQ(store.GetString("name"), "second");
@@ -105,7 +107,7 @@ TEST_F(TwoSaves, TornOlderFileIsKeptAsideAndTheNewestLoaded) {
   EXPECT_TRUE(fs::exists(dir_.File("prefs.a.damaged-1")));
 }
 
-TEST_F(TwoSaves, BothDamagedStartsFromDefaultsKeepsBothAndLogsOneLine) {
+TEST_F(PrefStoreTwoSaves, BothDamagedStartsFromDefaultsKeepsBothAndLogsOneLine) {
   std::string a = DamageSlot(0, [](std::string& b) { FlipAt(b, 30); });
   std::string b = DamageSlot(1, [](std::string& b) { b.resize(40); });
   {
@@ -128,7 +130,7 @@ TEST_F(TwoSaves, BothDamagedStartsFromDefaultsKeepsBothAndLogsOneLine) {
   EXPECT_EQ(log_.lines.size(), 1u);
 }
 
-TEST_F(TwoSaves, RepeatedDamageKeepsEveryDamagedCopy) {
+TEST_F(PrefStoreTwoSaves, RepeatedDamageKeepsEveryDamagedCopy) {
   for (int round = 1; round <= 3; ++round) {
     DamageSlot(1, [](std::string& b) { FlipAt(b, 40); });
     PrefStore store(dir_.path());
@@ -139,7 +141,7 @@ TEST_F(TwoSaves, RepeatedDamageKeepsEveryDamagedCopy) {
     EXPECT_TRUE(fs::exists(dir_.File(name))) << name;
 }
 
-TEST_F(TwoSaves, OnlyFileDamagedMeansDefaults) {
+TEST_F(PrefStoreTwoSaves, OnlyFileDamagedMeansDefaults) {
   fs::remove(dir_.Slot(0));
   DamageSlot(1, [](std::string& b) { b.resize(3); });
   PrefStore store(dir_.path(), log_.Fn());
@@ -148,7 +150,7 @@ TEST_F(TwoSaves, OnlyFileDamagedMeansDefaults) {
   EXPECT_TRUE(Mentions("starting from defaults"));
 }
 
-TEST_F(TwoSaves, NewerFormatIsKeptUntouchedAndTheOtherFileLoaded) {
+TEST_F(PrefStoreTwoSaves, NewerFormatIsKeptUntouchedAndTheOtherFileLoaded) {
   std::string newer = DamageSlot(1, [](std::string& b) { b[4] = 2; });
   {
     PrefStore store(dir_.path(), log_.Fn());
@@ -161,7 +163,18 @@ TEST_F(TwoSaves, NewerFormatIsKeptUntouchedAndTheOtherFileLoaded) {
   EXPECT_TRUE(ReadBytes(dir_.File("prefs.b.newer-1")) == newer);
 }
 
-TEST_F(TwoSaves, GetSavedSkipsADamagedNewestFile) {
+TEST_F(PrefStoreTwoSaves, SomethingElseInASlotIsPutAside) {
+  fs::remove(dir_.Slot(1));
+  ASSERT_EQ(::mkfifo(dir_.Slot(1).c_str(), 0600), 0);
+  PrefStore store(dir_.path(), log_.Fn());
+  EXPECT_EQ(store.GetString("name"), "first");
+  EXPECT_TRUE(Mentions("prefs.b is damaged (not a regular file)"));
+  EXPECT_TRUE(fs::is_fifo(dir_.File("prefs.b.damaged-1")));
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(PrefStore(dir_.path()).GetString("name"), "first");
+}
+
+TEST_F(PrefStoreTwoSaves, GetSavedSkipsADamagedNewestFile) {
   PrefStore store(dir_.path());
   DamageSlot(1, [](std::string& b) { FlipAt(b, 30); });
   EXPECT_EQ(store.GetSaved("name")->s, "first");

@@ -59,14 +59,28 @@ TEST(PrefStoreSave, CreatesMissingDataFolders) {
   EXPECT_EQ(PrefStore(nested).GetInt("a"), 1);
 }
 
+TEST(PrefStoreSave, DataFolderThatIsAFileMakesSavesFailWithALogLine) {
+  StoreDir dir;
+  fs::create_directories(dir.path());
+  WriteBytes(dir.File("plain"), "x");
+  LogLines log;
+  PrefStore store(dir.File("plain"), log.Fn());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("cannot create the data folder"), std::string::npos);
+  store.SetInt("a", 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(store.GetInt("a"), 1);
+}
+
 // A slot path that cannot be written: a folder stands where the file should be.
-class FailingSave : public ::testing::Test {
+class PrefStoreFailingSave : public ::testing::Test {
  protected:
   StoreDir dir_;
   LogLines log_;
 };
 
-TEST_F(FailingSave, ReturnsFalseLogsAndKeepsMemory) {
+TEST_F(PrefStoreFailingSave, ReturnsFalseLogsAndKeepsMemory) {
   PrefStore store(dir_.path(), log_.Fn());
   store.SetInt("Curreny", 150);
   fs::create_directory(dir_.Slot(0));
@@ -82,7 +96,7 @@ TEST_F(FailingSave, ReturnsFalseLogsAndKeepsMemory) {
   EXPECT_EQ(PrefStore(dir_.path()).GetInt("Curreny"), 150);
 }
 
-TEST_F(FailingSave, LeavesTheLastGoodSaveLoadable) {
+TEST_F(PrefStoreFailingSave, LeavesTheLastGoodSaveLoadable) {
   PrefStore store(dir_.path(), log_.Fn());
   store.SetInt("n", 1);
   ASSERT_TRUE(store.Save());  // prefs.a

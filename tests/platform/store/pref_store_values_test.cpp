@@ -84,12 +84,12 @@ const RoundTripCase kRoundTrips[] = {
     {"KeyAtSizeLimit", std::string(size_t{64} << 10, 'k'), Int(7)},
 };
 
-class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {
+class PrefStoreRoundTripCase : public ::testing::TestWithParam<RoundTripCase> {
  protected:
   StoreDir dir_;
 };
 
-TEST_P(RoundTrip, ValueComesBackAfterReopening) {
+TEST_P(PrefStoreRoundTripCase, ValueComesBackAfterReopening) {
   const RoundTripCase& c = GetParam();
   {
     PrefStore store(dir_.path());
@@ -103,7 +103,7 @@ TEST_P(RoundTrip, ValueComesBackAfterReopening) {
   EXPECT_TRUE(reopened.HasKey(c.key));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTypeAndOddBytes, RoundTrip, ::testing::ValuesIn(kRoundTrips),
+INSTANTIATE_TEST_SUITE_P(EveryTypeAndOddBytes, PrefStoreRoundTripCase, ::testing::ValuesIn(kRoundTrips),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefStoreRoundTrip, AllCasesTogetherInOneStore) {
@@ -121,7 +121,7 @@ TEST(PrefStoreRoundTrip, AllCasesTogetherInOneStore) {
 }
 
 // A store with one key of each type, read through every getter.
-class TypedReads : public ::testing::Test {
+class PrefStoreTypedReads : public ::testing::Test {
  protected:
   void Fill(PrefStore& store) {
     store.SetInt("i", 7);
@@ -151,13 +151,13 @@ class TypedReads : public ::testing::Test {
   StoreDir dir_;
 };
 
-TEST_F(TypedReads, WrongTypeOrMissingKeyReadsAsTheDefault) {
+TEST_F(PrefStoreTypedReads, WrongTypeOrMissingKeyReadsAsTheDefault) {
   PrefStore store(dir_.path());
   Fill(store);
   ExpectReads(store);
 }
 
-TEST_F(TypedReads, TypesSurviveASaveAndReopen) {
+TEST_F(PrefStoreTypedReads, TypesSurviveASaveAndReopen) {
   {
     PrefStore store(dir_.path());
     Fill(store);
@@ -167,7 +167,7 @@ TEST_F(TypedReads, TypesSurviveASaveAndReopen) {
   ExpectReads(reopened);
 }
 
-TEST_F(TypedReads, DefaultsWithoutAnArgument) {
+TEST_F(PrefStoreTypedReads, DefaultsWithoutAnArgument) {
   PrefStore store(dir_.path());
   Fill(store);
   EXPECT_EQ(store.GetInt("s"), 0);

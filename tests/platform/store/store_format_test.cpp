@@ -7,7 +7,7 @@ namespace {
 using store::DecodeStatus;
 using store::DecodeStore;
 
-TEST(Crc32, MatchesTheStandardCheckValue) {
+TEST(StoreCrc32, MatchesTheStandardCheckValue) {
   EXPECT_EQ(store::Crc32("123456789"), 0xCBF43926u);
   EXPECT_EQ(store::Crc32(""), 0u);
   EXPECT_EQ(store::Crc32("56789", store::Crc32("1234")), 0xCBF43926u);
@@ -41,9 +41,9 @@ struct RefusedCase {
   const char* problem;  // part of the reported problem
 };
 
-class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
+class StoreFormatRefusedFile : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedFile, IsDamaged) {
+TEST_P(StoreFormatRefusedFile, IsDamaged) {
   auto decoded = DecodeStore(GetParam().bytes);
   EXPECT_EQ(decoded.status, DecodeStatus::Damaged);
   EXPECT_NE(decoded.problem.find(GetParam().problem), std::string::npos) << decoded.problem;
@@ -79,7 +79,7 @@ const RefusedCase kRefused[] = {
     {"Over16MiB", std::string((16 << 20) + 1, '\0'), "over 16 MiB"},
 };
 
-INSTANTIATE_TEST_SUITE_P(StoreFormat, RefusedFile, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(StoreFormat, StoreFormatRefusedFile, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::string SampleFile() {

@@ -34,6 +34,7 @@ class StoreDir {
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
     path_ = TestTmpRoot() / ("store-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::create_directories(path_.parent_path());
     fs::remove_all(path_);
   }
   ~StoreDir() {
