@@ -29,8 +29,8 @@ PaintList DataProvider::GetPaintsDataList() {
 LevelList DataProvider::GetLevelsDataList() {
   LevelList levels;
   auto add = [&](const char* id, bool locked, int enemies, int seconds, int reward, const char* description) {
-    levels.push_back(std::make_shared<LevelItem>(id, std::string("Level") + id, locked, enemies, seconds, reward,
-                                                 description));
+    levels.push_back(
+        std::make_shared<LevelItem>(id, std::string("Level") + id, locked, enemies, seconds, reward, description));
   };
   add("1", false, 1, 100, 500, "one vs one match");
   add("2", true, 2, 160, 500, "one vs two match");

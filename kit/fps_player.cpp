@@ -1,0 +1,36 @@
+#include "kit/fps_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/rig_sound_sources.h"
+#include "platform/kit/shooter_kit_hooks.h"
+
+namespace hf {
+
+HF_DEFINE_COMPONENT(FpsPlayer)
+void FpsPlayer::Reflect(TypeBuilder<FpsPlayer>& t) {
+  t.Field("MaxHitPoints", &FpsPlayer::MaxHitPoints);
+  t.Field("HitPoints", &FpsPlayer::HitPoints);
+  t.Field("Invulnerable", &FpsPlayer::Invulnerable);
+  t.Method("TakeDamage", &FpsPlayer::TakeDamage);
+  t.Method("Heal", &FpsPlayer::Heal);
+}
+
+void FpsPlayer::Start() {
+  if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->PlayerStarted(RigSoundSources(gameObject()));
+}
+
+void FpsPlayer::TakeDamage(float damage) {
+  if (Invulnerable || !std::isfinite(damage) || damage <= 0) return;
+  HitPoints = std::max(0.0f, HitPoints - damage);
+  ++hitsTaken_;
+  if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->PlayerHit(HitPoints);
+}
+
+void FpsPlayer::Heal(float amount) {
+  if (!std::isfinite(amount) || amount <= 0) return;
+  HitPoints = std::min(MaxHitPoints, HitPoints + amount);
+}
+
+}  // namespace hf

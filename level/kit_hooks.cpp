@@ -1,0 +1,48 @@
+#include "level/kit_hooks.h"
+
+#include <array>
+#include <utility>
+
+#include "level/level_manager.h"
+#include "platform/audio/audio_source.h"
+#include "presentation/sound_manager.h"
+#include "state/game_manager.h"
+#include "state/item_id.h"
+
+namespace hf {
+
+std::optional<int> WeaponSlotForGun(int gunId) {
+  static constexpr std::array<std::pair<int, int>, 4> kSlots{{{1, 2}, {2, 3}, {3, 6}, {4, 5}}};
+  for (auto [gun, slot] : kSlots)
+    if (gun == gunId) return slot;
+  return std::nullopt;
+}
+
+void GameKitHooks::EnemyDied() {
+  auto* level = LevelManager::Instance();
+  if (!level) return;
+  level->TotalEnemiesDied += 1;
+  level->UpdateEnemiesStatus();
+}
+
+void GameKitHooks::PlayerHit(float remainingHitPoints) {
+  if (auto* level = LevelManager::Instance()) level->UpdateHealthSlider(remainingHitPoints);
+}
+
+void GameKitHooks::PlayerStarted(const std::vector<AudioSource*>& sources) {
+  auto* sound = SoundManager::Instance();
+  if (!sound) return;
+  for (auto* source : sources)
+    if (source) source->outputAudioMixerGroup = sound->GameSound;
+}
+
+std::optional<int> GameKitHooks::WeaponSlotToSelect() {
+  auto* game = GameManager::Instance();
+  if (!game || !game->SelectedGun) return std::nullopt;
+  auto id = ItemIdNumber(game->SelectedGun->Id);
+  return id ? WeaponSlotForGun(*id) : std::nullopt;
+}
+
+void InstallShooterKitHooks(Engine& engine) { engine.Get<ShooterKitLink>().Install(std::make_unique<GameKitHooks>()); }
+
+}  // namespace hf
