@@ -1,0 +1,41 @@
+#pragma once
+// The stand-alone settings panel: graphics quality and sound (shared controls,
+// settings_controls.h), the player's cash, and its link buttons.
+#include "menus/settings_controls.h"
+#include "platform/core/reflection.h"
+#include "platform/ui/text.h"
+
+namespace hf {
+
+class Settings : public Component {
+  HF_COMPONENT(Settings)
+ public:
+  ObjectRef LowGraphicsGlow;
+  ObjectRef MediumGraphicsGlow;
+  ObjectRef HighGraphicsGlow;
+  ObjectRef SoundsOnGlow;
+  ObjectRef SoundsOffGlow;
+  Ref<Text> CurrencyText;
+
+  // The most recently created panel.
+  static Settings* Instance() { return _instance.get(); }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void SetData();
+  void OnLowGraphicsButtonClick();
+  void OnMediumGraphicsButtonClick();
+  void OnHighGraphicsButtonClick();
+  void OnSoundsOnOffButtonClick(int s);
+  void OnPrivacyPolicyButtonClick();
+  void OnMoreGamesButtonClick();
+  void OnRateUsButtonClick();
+
+ private:
+  GlowSet Glows() const;
+  static Ref<Settings> _instance;
+};
+
+}  // namespace hf

@@ -1,0 +1,81 @@
+#include "presentation/feedback_more_games_generic_share_manager.h"
+
+#include "platform/bridge/java_bridge.h"
+#include "platform/bridge/java_names.h"
+#include "platform/core/engine.h"
+#include "platform/links/url_opener.h"
+
+namespace hf {
+
+using ShareManager = FeedbackMoreGamesGenericShareManager;
+
+HF_DEFINE_COMPONENT(FeedbackMoreGamesGenericShareManager)
+void ShareManager::Reflect(TypeBuilder<ShareManager>& t) {
+  t.Field("FeedbackAndroidPackageName", &ShareManager::FeedbackAndroidPackageName);
+  t.Field("DeveloperPageLinkAndroid", &ShareManager::DeveloperPageLinkAndroid);
+  t.Field("GameTitleAndroid", &ShareManager::GameTitleAndroid);
+  t.Field("GameSubjectAndroid", &ShareManager::GameSubjectAndroid);
+  t.Field("GameMessageToShareAndroid", &ShareManager::GameMessageToShareAndroid);
+  t.Field("PrivacyLink", &ShareManager::PrivacyLink);
+  t.Method("OpenPrivacyPolicy", &ShareManager::OpenPrivacyPolicy);
+  t.Method("OpenMoreGames", &ShareManager::OpenMoreGames);
+  t.Method("OpenFeedback", &ShareManager::OpenFeedback);
+  t.Method("OpenShareIt", &ShareManager::OpenShareIt);
+}
+
+Ref<ShareManager> ShareManager::instance;
+
+ShareManager* ShareManager::Instance() {
+  if (auto* claimed = instance.get()) return claimed;
+  auto* engine = Engine::CurrentOrNull();
+  if (!engine) return nullptr;
+  auto* made = engine->world().CreateObject(kShareManagerObjectName)->AddComponent<ShareManager>();
+  const auto& links = engine->config().links;
+  made->FeedbackAndroidPackageName = links.storePackageName;
+  made->DeveloperPageLinkAndroid = links.developerPage;
+  made->PrivacyLink = links.privacyPolicy;
+  return made;
+}
+
+// A configured copy in a later scene removes itself, so the first manager's values stay in force.
+void ShareManager::Awake() {
+  if (instance && instance.get() != this) {
+    gameObject().world().Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  gameObject().MarkSurviveSceneLoads();
+}
+
+void ShareManager::OpenPrivacyPolicy() { Open(PrivacyLink); }
+
+void ShareManager::OpenMoreGames() { Open(DeveloperPageLinkAndroid); }
+
+// The identifier is joined to the prefix as configured, without encoding; the opener still checks the result.
+void ShareManager::OpenFeedback() {
+  if (FeedbackAndroidPackageName.empty()) {
+    engine().log().Write("No store package name: the store page is not opened");
+    return;
+  }
+  Open(engine().config().links.storePagePrefix + FeedbackAndroidPackageName);
+}
+
+void ShareManager::Open(const std::string& address) { engine().Get<UrlOpener>().Open(address); }
+
+// The share intent goes to the running activity directly, without a chooser.
+void ShareManager::OpenShareIt() {
+  auto& bridge = engine().Get<JavaBridge>();
+  auto intentClass = bridge.FindClass(java::kIntentClass);
+  auto intent = intentClass ? intentClass->New({}) : nullptr;
+  if (!intent) return;
+  intent->Call("setAction", {intentClass->GetStatic("ACTION_SEND")});
+  intent->Call("setType", {std::string("text/plain")});
+  intent->Call("putExtra", {intentClass->GetStatic("EXTRA_SUBJECT"), GameSubjectAndroid});
+  intent->Call("putExtra", {intentClass->GetStatic("EXTRA_TITLE"), GameTitleAndroid});
+  intent->Call("putExtra", {intentClass->GetStatic("EXTRA_TEXT"), GameMessageToShareAndroid});
+  auto playerClass = bridge.FindClass(java::kPlayerActivityClass);
+  auto activity = playerClass ? JavaObjectOf(playerClass->GetStatic(java::kCurrentActivityField)) : nullptr;
+  if (activity) activity->Call("startActivity", {intent});
+}
+
+}  // namespace hf

@@ -1,0 +1,72 @@
+#include "presentation/sound_manager.h"
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/store/pref_store.h"
+#include "state/game_utils.h"
+
+namespace hf {
+
+HF_DEFINE_COMPONENT(SoundManager)
+void SoundManager::Reflect(TypeBuilder<SoundManager>& t) {
+  t.Field("BackgroundLoop", &SoundManager::BackgroundLoop);
+  t.Field("Failure", &SoundManager::Failure);
+  t.Field("Success", &SoundManager::Success);
+  t.Field("ButtonClick", &SoundManager::ButtonClick);
+  t.Field("GameSound", &SoundManager::GameSound);
+  t.Method("PlaySuccess", &SoundManager::PlaySuccess);
+  t.Method("PlayFailure", &SoundManager::PlayFailure);
+  t.Method("PlayButtonClickSound", &SoundManager::PlayButtonClickSound);
+  t.Method("SetSoundVolume", &SoundManager::SetSoundVolume);
+  t.Method("SetDefaults", &SoundManager::SetDefaults);
+}
+
+Ref<SoundManager> SoundManager::_instance;
+
+SoundManager* SoundManager::Instance() {
+  if (auto* claimed = _instance.get()) return claimed;
+  auto* engine = Engine::CurrentOrNull();
+  if (!engine) return nullptr;
+  auto* found = engine->world().FindObjectOfType<SoundManager>();
+  if (found) found->Claim();
+  return found;
+}
+
+void SoundManager::Claim() {
+  _instance = this;
+  gameObject().MarkSurviveSceneLoads();
+}
+
+// A copy brought by a later scene removes itself; the first manager and its music carry on.
+void SoundManager::Awake() {
+  if (!_instance) return Claim();
+  if (_instance.get() != this) gameObject().world().Destroy(&gameObject());
+}
+
+void SoundManager::Start() { SetDefaults(); }
+
+void SoundManager::SetDefaults() {
+  SetSoundVolume(engine().store().GetFloat(GameUtils::SOUND_VOLUME, kSoundOnDecibels));
+}
+
+// Stored without a save: the next save of the store persists it.
+void SoundManager::SetSoundVolume(float value) {
+  if (!GameSound) {
+    engine().log().Write("SoundManager has no GameSound group: the sound level is neither applied nor stored");
+    return;
+  }
+  engine().Get<AudioSystem>().SetMixerFloat(GameSound->mixerParameter, value);
+  engine().store().SetFloat(GameUtils::SOUND_VOLUME, value);
+}
+
+void SoundManager::PlaySuccess() { PlayEffect(Success); }
+void SoundManager::PlayFailure() { PlayEffect(Failure); }
+void SoundManager::PlayButtonClickSound() { PlayEffect(ButtonClick); }
+
+// One-shots on the manager's own source overlap whatever it plays and leave its clip alone.
+void SoundManager::PlayEffect(const std::shared_ptr<AudioClip>& clip) {
+  if (!clip) return;
+  if (auto* source = gameObject().GetComponent<AudioSource>()) source->PlayOneShot(clip);
+}
+
+}  // namespace hf
