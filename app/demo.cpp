@@ -1,17 +1,26 @@
 #include "app/demo.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
-#include "platform/scene/scene_manager.h"
+#include "app/driver/script_runner.h"
 
 namespace hf {
 
+namespace {
+
+// For an asset folder without a demo of its own: the first screen, one second in.
+constexpr const char* kFallbackDemo = "wait 1\nshow\n";
+
+}  // namespace
+
 int RunDemo(const SessionOptions& options) {
-  GameSession session(options);
-  for (int i = 0; i < 60; ++i) session.RunFrame();
-  std::cout << "scene: " << session.engine().scenes().ActiveScene() << "\n";
-  session.Shutdown();
-  return 0;
+  auto file = options.assetDir / "demo.script";
+  std::ifstream in(file);
+  if (in) return RunScript(options, in, file.string(), DriverOptions{});
+  std::istringstream fallback(kFallbackDemo);
+  return RunScript(options, fallback, "the built-in demo", DriverOptions{});
 }
 
 }  // namespace hf

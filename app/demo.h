@@ -3,7 +3,8 @@
 
 namespace hf {
 
-// Plays a short scripted visit headless and prints what each screen shows.
+// What `huefire` does with no script: plays the asset folder's demo.script
+// headless, whose `show` lines print what each screen shows.
 int RunDemo(const SessionOptions& options);
 
 }  // namespace hf

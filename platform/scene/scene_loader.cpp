@@ -99,14 +99,26 @@ class SceneBuilder {
     if (!doc.contains("include")) return;
     if (depth > 4) Fail("", "includes nest too deep");
     for (auto& inc : doc["include"]) {
-      if (!inc.is_string()) Fail("", "\"include\" lists file names");
-      auto rel = std::filesystem::path(inc.get<std::string>());
-      if (rel.is_absolute() || rel.lexically_normal().string().rfind("..", 0) == 0)
-        Fail("", "include \"" + rel.string() + "\" must stay inside the scenes folder");
-      json part = ParseJson(ReadFile(dir_ / rel), rel.string());
+      json part = ReadFragment(inc);
       BuildIncludes(part, depth + 1);
       for (auto& spec : part.value("objects", json::array())) BuildObject(spec, nullptr, {});
     }
+  }
+
+  // {"include": "file.json"} in a children list: the fragment's objects become children there.
+  void BuildFragment(const json& file, SceneObject* parent, const Vars& vars) {
+    if (++fragmentDepth_ > 8) Fail(parent ? parent->Path() : "", "includes nest too deep");
+    json part = ReadFragment(file);
+    for (auto& spec : part.value("objects", json::array())) BuildObject(spec, parent, vars);
+    --fragmentDepth_;
+  }
+
+  json ReadFragment(const json& inc) {
+    if (!inc.is_string()) Fail("", "\"include\" takes file names");
+    auto rel = std::filesystem::path(inc.get<std::string>());
+    if (rel.is_absolute() || rel.lexically_normal().string().rfind("..", 0) == 0)
+      Fail("", "include \"" + rel.string() + "\" must stay inside the scenes folder");
+    return ParseJson(ReadFile(dir_ / rel), rel.string());
   }
 
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
@@ -115,6 +127,7 @@ class SceneBuilder {
 
   void BuildObject(const json& raw, SceneObject* parent, const Vars& vars) {
     if (!raw.is_object()) Fail(parent ? parent->Path() : "", "an object entry must be a JSON object");
+    if (raw.contains("include") && !raw.contains("name")) return BuildFragment(raw["include"], parent, vars);
     if (raw.contains("copies")) return BuildCopies(raw, parent, vars);
     json spec = Substitute(raw, vars);
     if (!spec.contains("name") || !spec["name"].is_string())
@@ -277,6 +290,7 @@ class SceneBuilder {
   Engine& engine_;
   std::string source_;
   std::filesystem::path dir_;
+  int fragmentDepth_ = 0;
   std::vector<SceneObject*> created_;
   std::vector<PendingFields> fields_;
   std::vector<PendingClicks> clicks_;

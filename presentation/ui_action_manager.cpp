@@ -1,0 +1,133 @@
+#include "presentation/ui_action_manager.h"
+
+#include "platform/core/engine.h"
+#include "platform/tween/tween_system.h"
+
+namespace hf {
+
+HF_DEFINE_COMPONENT(UIActionManager)
+void UIActionManager::Reflect(TypeBuilder<UIActionManager>& t) {
+  t.Field("actionType", &UIActionManager::actionType);
+  t.Field("Duration", &UIActionManager::Duration);
+  t.Field("Strength", &UIActionManager::Strength);
+  t.Field("Vibrato", &UIActionManager::Vibrato);
+  t.Field("Randomness", &UIActionManager::Randomness);
+  t.Field("PDuration", &UIActionManager::PDuration);
+  t.Field("PVibrato", &UIActionManager::PVibrato);
+  t.Field("PElasticity", &UIActionManager::PElasticity);
+  t.Field("ImagesToFade", &UIActionManager::ImagesToFade);
+  t.Method("ShakeScale", &UIActionManager::ShakeScale);
+  t.Method("ShakePosition", &UIActionManager::ShakePosition);
+  t.Method("Punch", &UIActionManager::Punch);
+  t.Method("ScaleOne", &UIActionManager::ScaleOne);
+  t.Method("BlinkEye", &UIActionManager::BlinkEye);
+  t.Method("PunchLogo", &UIActionManager::PunchLogo);
+  t.Method("DoScale", &UIActionManager::DoScale);
+  t.Method("ResetScale", &UIActionManager::ResetScale);
+  t.Method("FadeImages", &UIActionManager::FadeImages);
+  t.Method("SetDefaultColor", &UIActionManager::SetDefaultColor);
+}
+
+namespace {
+
+constexpr float kFastBlinkSeconds = 0.2f;
+constexpr float kSlowBlinkSeconds = 0.5f;
+constexpr float kLogoDelaySeconds = 1;
+constexpr float kGrowSeconds = 0.5f;
+constexpr float kFadeDelaySeconds = 2;
+constexpr float kFadeSeconds = 1;
+constexpr float kPulseSeconds = 0.1f;
+constexpr float kPulseResetDelaySeconds = 0.2f;
+const Vec3 kFullSize{1, 1, 1};
+const Vec3 kSidewaysPunch{10, 0, 0};
+const PunchOptions kLogoPunch{.punch = Vec3(20), .duration = 0.2f, .vibrato = 1, .elasticity = 1};
+
+TweenSystem& Tweens() { return Engine::Current().Get<TweenSystem>(); }
+
+}  // namespace
+
+void UIActionManager::OnEnable() {
+  switch (actionType) {
+    case ActionType::SHAKESCALE: return ShakeScale();
+    case ActionType::SHAKEPOSITION: return ShakePosition();
+    case ActionType::PUNCH: return Punch();
+    case ActionType::BLINKEYEFAST: return InvokeRepeating("BlinkEye", kFastBlinkSeconds, kFastBlinkSeconds);
+    case ActionType::BLINKEYESLOW: return InvokeRepeating("BlinkEye", kSlowBlinkSeconds, kSlowBlinkSeconds);
+    case ActionType::PUNCHLOGO:
+      if (auto* image = gameObject().GetComponent<Image>()) image->SetEnabled(false);
+      return Invoke("PunchLogo", kLogoDelaySeconds);
+    case ActionType::SCALEONE: return ScaleOne();
+    default: return;
+  }
+}
+
+void UIActionManager::OnDisable() {
+  if (Blinks()) CancelInvoke("BlinkEye");
+  if (actionType == ActionType::SCALEONE) SetDefaultColor();
+  // Left where the animation put it; image fades and pending calls go on.
+  Tweens().Kill(&gameObject());
+}
+
+bool UIActionManager::Blinks() const {
+  return actionType == ActionType::BLINKEYEFAST || actionType == ActionType::BLINKEYESLOW;
+}
+
+ShakeOptions UIActionManager::ShakeCycle() const {
+  return {.duration = Duration,
+          .strength = Vec3(Strength),
+          .vibrato = Vibrato,
+          .randomness = Randomness,
+          .fadeOut = true,
+          .snapping = false};
+}
+
+void UIActionManager::ShakeScale() {
+  Tweens().ShakeScale(&gameObject(), ShakeCycle()).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
+}
+
+void UIActionManager::ShakePosition() {
+  Tweens().ShakePosition(&gameObject(), ShakeCycle()).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
+}
+
+void UIActionManager::Punch() {
+  PunchOptions punch{
+      .punch = kSidewaysPunch, .duration = PDuration, .vibrato = PVibrato, .elasticity = PElasticity, .snapping = false};
+  Tweens().PunchPosition(&gameObject(), punch).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
+}
+
+void UIActionManager::ScaleOne() {
+  Tweens().ScaleTo(&gameObject(), kFullSize, kGrowSeconds);
+  Invoke("FadeImages", kFadeDelaySeconds);
+}
+
+void UIActionManager::BlinkEye() {
+  if (auto* image = gameObject().GetComponent<Image>()) image->SetEnabled(!image->enabled());
+}
+
+void UIActionManager::PunchLogo() {
+  if (auto* image = gameObject().GetComponent<Image>()) image->SetEnabled(true);
+  Tweens().PunchScale(&gameObject(), kLogoPunch);
+}
+
+void UIActionManager::DoScale() {
+  SceneObject* parent = gameObject().Parent();
+  if (parent) Tweens().ScaleTo(parent, Vec3(1.01f), kPulseSeconds);
+  Invoke("ResetScale", kPulseResetDelaySeconds);
+}
+
+void UIActionManager::ResetScale() {
+  if (SceneObject* parent = gameObject().Parent()) parent->transform().localScale = kFullSize;
+}
+
+void UIActionManager::FadeImages() {
+  for (auto& image : ImagesToFade)
+    if (image) Tweens().FadeTo(image, 0, kFadeSeconds);
+}
+
+void UIActionManager::SetDefaultColor() {
+  transform().localScale = Vec3(0);
+  for (auto& image : ImagesToFade)
+    if (image) image->color = Color{1, 1, 1, 1};
+}
+
+}  // namespace hf
