@@ -1,0 +1,90 @@
+#include "advertising/banner_admob.h"
+
+#include "platform/core/engine.h"
+
+namespace hf {
+
+HF_DEFINE_RECORD(Banner_Admob)
+
+void Banner_Admob::Reflect(TypeBuilder<Banner_Admob>& t) {
+  t.Field("IsPrivacyPolicyAcceptedBanner", &Banner_Admob::IsPrivacyPolicyAcceptedBanner);
+  t.Field("BannerAdId_Admob", &Banner_Admob::BannerAdId_Admob);
+  t.Field("Banner_Position", &Banner_Admob::Banner_Position);
+  t.Field("BannerSize", &Banner_Admob::BannerSize);
+  t.Method("CreateBannerAdView", &Banner_Admob::CreateBannerAdView);
+  t.Method("LoadBannerAd", &Banner_Admob::LoadBannerAd);
+  t.Method("ShowBanner", &Banner_Admob::ShowBanner);
+  t.Method("HideBanner", &Banner_Admob::HideBanner);
+  t.Method("DestroyBanner", &Banner_Admob::DestroyBanner);
+}
+
+AdSize Banner_Admob::GetBannerAdSize() const {
+  switch (BannerSize) {
+    case BannerSizes::Large_320x100: return AdSize::Custom(320, 100);
+    case BannerSizes::MediumRectangle_300x250: return AdSize::MediumRectangle();
+    case BannerSizes::Adaptive_AutoWidthHeight: return AdSize::AnchoredAdaptive(AdSize::kFullWidth);
+    case BannerSizes::Standard_320x50: break;
+  }
+  return AdSize::Banner();
+}
+
+AdPosition Banner_Admob::GetBannerPosition() const {
+  switch (Banner_Position) {
+    case BannerPositions::TopRight: return AdPosition::TopRight;
+    case BannerPositions::TopLeft: return AdPosition::TopLeft;
+    case BannerPositions::BottomCentre: return AdPosition::Bottom;
+    case BannerPositions::BottomRight: return AdPosition::BottomRight;
+    case BannerPositions::BottomLeft: return AdPosition::BottomLeft;
+    case BannerPositions::ScreenCentre: return AdPosition::Center;
+    case BannerPositions::TopCentre: break;
+  }
+  return AdPosition::Top;
+}
+
+AdRequest Banner_Admob::CreateBannerAdRequest() const {
+  AdRequest::Builder builder;
+  if (!IsPrivacyPolicyAcceptedBanner) builder.AddExtra("npa", "1").AddExtra("rdp", "1");
+  return builder.Build();
+}
+
+void Banner_Admob::CreateBannerAdView() {
+  if (BannerAdView) {
+    BannerAdView->Destroy();
+    BannerAdView.reset();
+  }
+  BannerAdView = AdNetworkFor(Engine::Current()).CreateBannerView(BannerAdId_Admob, GetBannerAdSize(), GetBannerPosition());
+}
+
+void Banner_Admob::LoadBannerAd() {
+  if (!BannerAdView) CreateBannerAdView();
+  BannerAdView->LoadAd(CreateBannerAdRequest());
+  // A freshly loaded banner stays off screen until it is asked for.
+  BannerAdView->Hide();
+}
+
+void Banner_Admob::ShowBanner() {
+  if (!BannerAdView) LoadBannerAd();
+  BannerAdView->Show();
+}
+
+void Banner_Admob::HideBanner() {
+  if (BannerAdView) BannerAdView->Hide();
+}
+
+void Banner_Admob::DestroyBanner() {
+  if (!BannerAdView) return;
+  BannerAdView->Destroy();
+  BannerAdView.reset();
+}
+
+std::shared_ptr<Banner_Admob> Banner_Admob::FromConfig(const BannerConfig& config) {
+  auto slot = std::make_shared<Banner_Admob>();
+  slot->BannerAdId_Admob = config.id;
+  if (auto* p = EnumInfoOf(static_cast<BannerPositions*>(nullptr)).ValueOf(config.position))
+    slot->Banner_Position = static_cast<BannerPositions>(*p);
+  if (auto* s = EnumInfoOf(static_cast<BannerSizes*>(nullptr)).ValueOf(config.size))
+    slot->BannerSize = static_cast<BannerSizes>(*s);
+  return slot;
+}
+
+}  // namespace hf
