@@ -17,11 +17,15 @@ Routes:
   /status/NNN       an empty response with status NNN
   /redirect?to=URL  302 to URL
   /redirect-loop    302 to itself
-  anything else     404
+  anything else     with --site DIR, the file DIR/<path> when there is one, or, when
+                    DIR/<path>.route holds a route above (say /huge), that route;
+                    otherwise 404. Files are read at each request, so a test may
+                    change them between requests.
 """
 
 import argparse
 import http.server
+import os
 import ssl
 import struct
 import sys
@@ -35,7 +39,9 @@ XML = (b'<?xml version="1.0" encoding="utf-8"?>\n'
        b'</cpads>\n')
 HUGE_BYTES = 50 * 1024 * 1024
 CHUNK = b'x' * (64 * 1024)
+SITE_TYPES = {'.xml': 'application/xml', '.png': 'image/png', '.jpg': 'image/jpeg', '.jpeg': 'image/jpeg'}
 stopping = threading.Event()
+site_root = None
 
 
 def png_chunk(kind, data):
@@ -100,9 +106,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             self.close_connection = True
 
-    def route(self):
+    def route(self, path=None):
         url = urllib.parse.urlsplit(self.path)
-        path = url.path
+        aliased = path is not None
+        path = path or url.path
         if path == '/cp.xml':
             self.send_body(200, XML, 'application/xml')
         elif path == '/cp-unsized.xml':
@@ -122,8 +129,31 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.redirect(urllib.parse.parse_qs(url.query).get('to', ['/'])[0])
         elif path == '/redirect-loop':
             self.redirect('/redirect-loop')
-        else:
+        elif not self.serve_site(path, aliased):
             self.send_body(404, b'not found')
+
+    def site_file(self, path):
+        if site_root is None:
+            return None
+        name = os.path.realpath(os.path.join(site_root, urllib.parse.unquote(path).lstrip('/')))
+        return name if name.startswith(site_root + os.sep) else None
+
+    def serve_site(self, path, aliased):
+        name = self.site_file(path)
+        if name is None:
+            return False
+        if os.path.isfile(name):
+            with open(name, 'rb') as f:
+                body = f.read()
+            self.send_body(200, body, SITE_TYPES.get(os.path.splitext(name)[1], 'application/octet-stream'))
+            return True
+        if os.path.isfile(name + '.route'):
+            with open(name + '.route') as f:
+                target = f.read().strip()
+            if target.startswith('/') and not aliased:  # one hop: a route file never leads to another
+                self.route(target)
+                return True
+        return False
 
 
 def main():
@@ -131,7 +161,11 @@ def main():
     parser.add_argument('--cert')
     parser.add_argument('--key')
     parser.add_argument('--lifetime', type=float, default=600)
+    parser.add_argument('--site')
     args = parser.parse_args()
+    global site_root
+    if args.site:
+        site_root = os.path.realpath(args.site)
 
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Handler)
     server.daemon_threads = True

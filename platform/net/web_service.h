@@ -1,0 +1,44 @@
+#pragma once
+// The engine's one HTTP client. It is moved on at the start of every frame,
+// before input and routines, so a routine can start a download and wait for it:
+//   auto request = engine().Get<WebService>().Get(address, HttpBodyKind::Text);
+//   co_await WaitForRequest(*request);
+// Trust and time limits come from the deployment settings (crossPromotion.caFile,
+// http.connectTimeoutSeconds, http.totalTimeoutSeconds).
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/core/routine.h"
+#include "platform/net/http_client.h"
+
+namespace hf {
+
+HttpSettings WebSettings(const GameConfig& config);
+
+// Until the request is done. The routine keeps its shared_ptr to the request;
+// the wait holds a plain pointer because g++ 12 destroys the captures of a
+// lambda written inside a co_await expression twice, and a captured
+// shared_ptr would then free the request while it is still in use.
+inline WaitCondition WaitForRequest(const HttpRequest& request) {
+  return WaitUntil([done = &request] { return done->IsDone(); });
+}
+
+class WebService : public Service {
+ public:
+  explicit WebService(Engine& engine);
+
+  std::shared_ptr<HttpRequest> Get(const std::string& url, HttpBodyKind kind);
+  void Poll() { client_.Poll(); }
+  size_t PendingCount() const { return client_.PendingCount(); }
+  // Requests asked for since the engine started, refused ones included.
+  size_t StartedCount() const { return started_; }
+  HttpClient& client() { return client_; }
+
+ private:
+  HttpClient client_;
+  size_t started_ = 0;
+};
+
+}  // namespace hf
