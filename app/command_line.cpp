@@ -7,6 +7,7 @@
 #include "app/demo.h"
 #include "app/driver/script_runner.h"
 #include "app/game_session.h"
+#include "app/window_main.h"
 #include "platform/config/game_config.h"
 #include "platform/store/pref_store.h"
 
@@ -15,7 +16,8 @@ namespace hf {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: huefire [--headless] [--script FILE|-] [--data-dir DIR] [--config FILE] [--fps N] [--verbose] [--assets DIR]\n";
+    "usage: huefire [--headless] [--script FILE|-] [--data-dir DIR] [--config FILE] [--fps N] [--verbose] [--assets DIR]\n"
+    "               [--screenshot FILE] [--frames N]\n";
 
 std::filesystem::path DefaultAssetDir() {
   if (const char* env = std::getenv("HF_ASSET_DIR")) return env;
@@ -38,13 +40,21 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
       out.verbose = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
-    } else if (a == "--script" || a == "--data-dir" || a == "--config" || a == "--fps" || a == "--assets") {
+    } else if (a == "--script" || a == "--data-dir" || a == "--config" || a == "--fps" || a == "--assets" ||
+               a == "--screenshot" || a == "--frames") {
       auto v = value(a.c_str());
       if (!v) return a + " needs a value";
       if (a == "--script") out.script = *v;
       if (a == "--data-dir") out.dataDir = *v;
       if (a == "--config") out.configFile = *v;
       if (a == "--assets") out.assetDir = *v;
+      if (a == "--screenshot") out.screenshot = *v;
+      if (a == "--frames") {
+        char* end = nullptr;
+        long frames = std::strtol(v->c_str(), &end, 10);
+        if (*end || frames < 1 || frames > 1000000) return "--frames takes a whole number from 1 to 1000000";
+        out.frames = static_cast<int>(frames);
+      }
       if (a == "--fps") {
         char* end = nullptr;
         long fps = std::strtol(v->c_str(), &end, 10);
@@ -55,6 +65,8 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
       return "unknown option " + a;
     }
   }
+  if ((out.screenshot || out.frames) && (out.headless || out.script))
+    return "--screenshot and --frames need the window (no --headless, no --script)";
   return std::nullopt;
 }
 
@@ -81,7 +93,8 @@ int RunHuefire(int argc, char** argv) {
     so.config = *loaded.config;
   }
   try {
-    if (!cl.script) return RunDemo(so);
+    if (!cl.script && cl.headless) return RunDemo(so);
+    if (!cl.script) return RunWindowOrDemo(so, WindowOptions{cl.frames, cl.screenshot});
     DriverOptions dopt;
     dopt.verbose = cl.verbose;
     if (*cl.script == "-") return RunScript(so, std::cin, "stdin", dopt);

@@ -1,5 +1,6 @@
 #pragma once
 // huefire [--headless] [--script FILE|-] [--data-dir DIR] [--config FILE] [--fps N] [--verbose] [--assets DIR]
+//         [--screenshot FILE] [--frames N]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> configFile;
   std::optional<std::filesystem::path> assetDir;
   int fps = 60;
+  std::optional<std::filesystem::path> screenshot;  // window only: save a PNG after the frames
+  std::optional<int> frames;                        // window only: run this many frames, then leave
   bool verbose = false;
   bool help = false;
 };

@@ -1,0 +1,44 @@
+#pragma once
+// The window build in one piece for the app's loop: the window, the drawing,
+// SDL's events, the sound device and the real-time clock.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_renderer.h"
+#include "platform/desktop/sdl_window.h"
+
+namespace hf {
+
+class Engine;
+
+class DesktopBackend {
+ public:
+  // Nothing (and `why` says why) when no window opens.
+  static std::unique_ptr<DesktopBackend> Open(const WindowSettings& settings, std::string& why);
+
+  // The game's sound goes to the sound device; without one it stays silent and the log says so once.
+  void AttachAudio(Engine& engine);
+  void DescribeTo(Engine& engine) const;
+  // Handles waiting events; false once the player has asked to leave.
+  bool Poll(Engine& engine);
+  void Draw(const World& world);
+  void Present() { window_->Present(); }
+  // Saves the last drawn picture (call before Present).
+  bool SaveScreenshot(const std::filesystem::path& file, std::string& why) const;
+
+  double Seconds() const;
+  void Wait(double seconds) const;
+
+ private:
+  explicit DesktopBackend(std::unique_ptr<SdlWindow> window) : window_(std::move(window)) {}
+  PointerSpace Space() const;
+
+  // Declared first: the GL objects of the renderer go before the context.
+  std::unique_ptr<SdlWindow> window_;
+  DesktopRenderer renderer_;
+  DesktopInput input_;
+};
+
+}  // namespace hf

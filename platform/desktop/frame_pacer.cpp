@@ -1,0 +1,20 @@
+#include "platform/desktop/frame_pacer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hf {
+
+int FramePacer::Advance(double realSeconds) {
+  if (realSeconds > 0) pending_ += realSeconds;
+  // A hair of tolerance, so 1/60 s measured as 0.01666666 still makes a step.
+  int steps = static_cast<int>(std::floor(pending_ / step_ + 1e-6));
+  if (steps > maxSteps_) {
+    pending_ = 0;
+    return maxSteps_;
+  }
+  pending_ = std::max(0.0, pending_ - steps * step_);
+  return steps;
+}
+
+}  // namespace hf

@@ -1,0 +1,21 @@
+#pragma once
+// The fixed-step accumulator of the window loop: real time comes in, whole
+// engine steps go out. After a long stall (a dragged window, a debugger) the
+// game does not race to catch up: at most `maxSteps` run and the rest is dropped.
+namespace hf {
+
+class FramePacer {
+ public:
+  FramePacer(double stepSeconds, int maxSteps) : step_(stepSeconds), maxSteps_(maxSteps) {}
+  // How many steps to run for `realSeconds` more of real time.
+  int Advance(double realSeconds);
+  // Real time until the next step is due.
+  double UntilNextStep() const { return step_ - pending_; }
+
+ private:
+  double step_;
+  int maxSteps_;
+  double pending_ = 0;
+};
+
+}  // namespace hf

@@ -1,0 +1,65 @@
+#include "platform/desktop/sdl_window.h"
+
+#include <epoxy/gl.h>
+
+namespace hf {
+
+namespace {
+
+void AskForGlEs3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+std::string Failed(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& why) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    why = Failed("no video");
+    return nullptr;
+  }
+  AskForGlEs3();
+  SDL_Window* window =
+      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                       settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    why = Failed("no window");
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    why = Failed("no OpenGL ES 3.0 context");
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  // Unsupported under some X servers; the loop paces itself anyway.
+  SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+std::string SdlWindow::GlDescription() const {
+  auto text = [](GLenum what) {
+    const auto* s = glGetString(what);
+    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+  };
+  return text(GL_VERSION) + " on " + text(GL_RENDERER);
+}
+
+void SdlWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
+}  // namespace hf
