@@ -6,6 +6,7 @@
 #include "app/demo.h"
 
 #ifdef HF_WINDOW_BUILD
+#include "platform/desktop/clipboard_share_sink.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/frame_pacer.h"
 #endif
@@ -48,6 +49,7 @@ class WindowLoop {
   WindowLoop(DesktopBackend& backend, const SessionOptions& options) : backend_(backend), session_(options) {
     backend_.DescribeTo(session_.engine());
     backend_.AttachAudio(session_.engine());
+    InstallDesktopOutlets(session_.engine());
   }
   int RunRealTime();
   int RunFrames(int frames, const std::optional<std::filesystem::path>& screenshot);
