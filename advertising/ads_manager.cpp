@@ -5,6 +5,7 @@
 
 #include "advertising/reward_receiver.h"
 #include "platform/core/engine.h"
+#include "platform/core/single_instance.h"
 #include "platform/store/pref_store.h"
 
 namespace hf {
@@ -121,20 +122,13 @@ void AdsManager::Reflect(TypeBuilder<AdsManager>& t) {
 
 AdsManager* AdsManager::Instance() {
   if (auto* live = instance.get()) return live;
-  auto* object = Engine::Current().world().CreateObject("AdsManager");
-  auto* made = object->AddComponent<AdsManager>();
-  return instance ? instance.get() : made;
+  return MakeNamedInstance(instance, Engine::Current().world(), "AdsManager");
 }
 
 // ---- Creation and start-up ---------------------------------------------------------
 
 void AdsManager::Awake() {
-  if (instance && instance.get() != this) {
-    engine().world().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  gameObject().MarkSurviveSceneLoads();
+  if (!ClaimOrDestroy(instance, *this)) return;
   auto& store = engine().store();
   if (!store.HasKey(kAdRemovedKey)) store.SetString(kAdRemovedKey, "No");
   IsPrivacyPolicyAccepted = PrivacyAccepted(store);

@@ -3,6 +3,7 @@
 #include "platform/bridge/java_bridge.h"
 #include "platform/bridge/java_names.h"
 #include "platform/core/engine.h"
+#include "platform/core/single_instance.h"
 #include "platform/links/url_opener.h"
 
 namespace hf {
@@ -29,7 +30,7 @@ ShareManager* ShareManager::Instance() {
   if (auto* claimed = instance.get()) return claimed;
   auto* engine = Engine::CurrentOrNull();
   if (!engine) return nullptr;
-  auto* made = engine->world().CreateObject(kShareManagerObjectName)->AddComponent<ShareManager>();
+  auto* made = MakeNamedInstance(instance, engine->world(), kShareManagerObjectName);
   const auto& links = engine->config().links;
   made->FeedbackAndroidPackageName = links.storePackageName;
   made->DeveloperPageLinkAndroid = links.developerPage;
@@ -38,14 +39,7 @@ ShareManager* ShareManager::Instance() {
 }
 
 // A configured copy in a later scene removes itself, so the first manager's values stay in force.
-void ShareManager::Awake() {
-  if (instance && instance.get() != this) {
-    gameObject().world().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  gameObject().MarkSurviveSceneLoads();
-}
+void ShareManager::Awake() { ClaimOrDestroy(instance, *this); }
 
 void ShareManager::OpenPrivacyPolicy() { Open(PrivacyLink); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/single_instance.h"
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
 
@@ -23,25 +24,10 @@ void SoundManager::Reflect(TypeBuilder<SoundManager>& t) {
 
 Ref<SoundManager> SoundManager::_instance;
 
-SoundManager* SoundManager::Instance() {
-  if (auto* claimed = _instance.get()) return claimed;
-  auto* engine = Engine::CurrentOrNull();
-  if (!engine) return nullptr;
-  auto* found = engine->world().FindObjectOfType<SoundManager>();
-  if (found) found->Claim();
-  return found;
-}
-
-void SoundManager::Claim() {
-  _instance = this;
-  gameObject().MarkSurviveSceneLoads();
-}
+SoundManager* SoundManager::Instance() { return FindAndClaim(_instance); }
 
 // A copy brought by a later scene removes itself; the first manager and its music carry on.
-void SoundManager::Awake() {
-  if (!_instance) return Claim();
-  if (_instance.get() != this) gameObject().world().Destroy(&gameObject());
-}
+void SoundManager::Awake() { ClaimOrDestroy(_instance, *this); }
 
 void SoundManager::Start() { SetDefaults(); }
 

@@ -36,7 +36,6 @@ class SoundManager : public Component {
   void SetDefaults();
 
  private:
-  void Claim();
   void PlayEffect(const std::shared_ptr<AudioClip>& clip);
 
   static Ref<SoundManager> _instance;

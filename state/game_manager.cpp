@@ -2,6 +2,7 @@
 
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
+#include "platform/core/single_instance.h"
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
 
@@ -46,25 +47,10 @@ void GameManager::Reflect(TypeBuilder<GameManager>& t) {
   t.Routine("GamePlayTime", &GameManager::GamePlayTime);
 }
 
-GameManager* GameManager::Instance() {
-  if (auto* claimed = _instance.get()) return claimed;
-  auto* engine = Engine::CurrentOrNull();
-  if (!engine) return nullptr;
-  auto* found = engine->world().FindObjectOfType<GameManager>();
-  if (found) found->Claim();
-  return found;
-}
-
-void GameManager::Claim() {
-  _instance = this;
-  gameObject().MarkSurviveSceneLoads();
-}
+GameManager* GameManager::Instance() { return FindAndClaim(_instance); }
 
 // A later scene's copy removes itself before it does anything else.
-void GameManager::Awake() {
-  if (!_instance) return Claim();
-  if (_instance.get() != this) gameObject().world().Destroy(&gameObject());
-}
+void GameManager::Awake() { ClaimOrDestroy(_instance, *this); }
 
 void GameManager::Start() {
   IsGameEnded = false;

@@ -60,7 +60,6 @@ class GameManager : public Component {
   Routine GamePlayTime();
 
  private:
-  void Claim();
   PrefStore& store() const;
   void StoreAndSave(const std::string& key, int value);
   int AddOneTo(const char* key);

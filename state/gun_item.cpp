@@ -3,11 +3,6 @@
 namespace hf {
 
 HF_DEFINE_RECORD(GunItem)
-void GunItem::Reflect(TypeBuilder<GunItem>& t) {
-  t.Field("Id", &GunItem::Id);
-  t.Field("Name", &GunItem::Name);
-  t.Field("IsLocked", &GunItem::IsLocked);
-  t.Field("Price", &GunItem::Price);
-}
+void GunItem::Reflect(TypeBuilder<GunItem>& t) { ReflectShopItem(t); }
 
 }  // namespace hf

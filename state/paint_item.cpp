@@ -3,11 +3,6 @@
 namespace hf {
 
 HF_DEFINE_RECORD(PaintItem)
-void PaintItem::Reflect(TypeBuilder<PaintItem>& t) {
-  t.Field("Id", &PaintItem::Id);
-  t.Field("Name", &PaintItem::Name);
-  t.Field("IsLocked", &PaintItem::IsLocked);
-  t.Field("Price", &PaintItem::Price);
-}
+void PaintItem::Reflect(TypeBuilder<PaintItem>& t) { ReflectShopItem(t); }
 
 }  // namespace hf
