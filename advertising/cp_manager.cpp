@@ -1,5 +1,7 @@
 #include "advertising/cp_manager.h"
 
+#include "platform/core/single_instance.h"
+
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
 #include "platform/net/texture_from_picture.h"
@@ -63,18 +65,11 @@ CPManager::CPManager() : CpAdsXmlFileLink(CpListAddress(kCpTestingListPath)) {}
 
 CPManager* CPManager::Instance() {
   if (auto* live = instance.get()) return live;
-  auto* object = Engine::Current().world().CreateObject("CPManager");
-  auto* made = object->AddComponent<CPManager>();
-  return instance ? instance.get() : made;
+  return MakeNamedInstance(instance, Engine::Current().world(), "CPManager");
 }
 
 void CPManager::Awake() {
-  if (instance && instance.get() != this) {
-    engine().world().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  gameObject().MarkSurviveSceneLoads();
+  if (!ClaimOrDestroy(instance, *this)) return;
   CpAdsXmlFileLink = CpListAddress(kCpLiveListPath);
 }
 
