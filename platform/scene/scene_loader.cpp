@@ -171,7 +171,7 @@ class SceneBuilder {
       }
       json copy = one;
       if (step.is_array() && step.size() >= 2) {
-        json pos = copy.value("position", json::array({0, 0, 0}));
+        json pos = Substitute(copy.value("position", json::array({0, 0, 0})), v);  // "{x}" per copy, then the step
         for (size_t a = 0; a < 3; ++a) {
           double base = a < pos.size() && pos[a].is_number() ? pos[a].get<double>() : 0;
           double d = a < step.size() ? step[a].get<double>() : 0;

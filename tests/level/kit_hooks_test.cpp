@@ -16,7 +16,10 @@ namespace {
 constexpr const char* kManagers = R"({"objects": [
   {"name": "GameManager", "components": [{"type": "GameManager"}]},
   {"name": "SoundManager", "components": [{"type": "SoundManager", "fields": {"GameSound": "GameSound"}}]},
-  {"name": "LevelManager", "components": [{"type": "LevelManager"}]}]})";
+  {"name": "LevelManager", "components": [{"type": "LevelManager",
+                                          "fields": {"EnemiesText": "./Enemies", "HealthSlider": "./Health"}}],
+   "children": [{"name": "Enemies", "components": [{"type": "Text"}]},
+                {"name": "Health", "components": [{"type": "Image"}]}]}]})";
 
 constexpr const char* kLevel = R"({"objects": [
   {"name": "FPSMain", "active": false, "components": [{"type": "FpsPlayer"}, {"type": "FpsWeaponHandler"},
@@ -124,17 +127,20 @@ TEST_F(KitHooks, EachEnemyDeathCountsOnceAndAsksForTheStatus) {
   world().FindByPath("Enemies/E2")->GetComponent<FpsEnemy>()->TakeDamage(1000);
   auto* level = LevelManager::Instance();
   EXPECT_EQ(level->TotalEnemiesDied, 2);
-  EXPECT_EQ(level->enemyStatusUpdates, 2);
+  EXPECT_EQ(level->EnemiesText->text, "2/0");
 }
 
 TEST_F(KitHooks, HitsShowTheRemainingHitPointsAndHealingShowsNothing) {
   StartManagers();
   StartLevel();
   auto* player = world().FindByPath("FPSMain")->GetComponent<FpsPlayer>();
+  auto& bar = *LevelManager::Instance()->HealthSlider.get();
   player->TakeDamage(45);
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 155.0f / 200);
   player->Heal(20);
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 155.0f / 200);
   player->TakeDamage(100);
-  EXPECT_EQ(LevelManager::Instance()->healthShown, (std::vector<float>{155, 75}));
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 75.0f / 200);
 }
 
 TEST_F(KitHooks, ThePlayersSoundsGoThroughTheGameSoundGroup) {

@@ -66,6 +66,15 @@ TEST_F(SceneFileTest, CopiesExpandWithPerCopyVariables) {
   EXPECT_NE(world().FindByPath("Levels/Level2/Enemy2"), nullptr);
 }
 
+TEST_F(SceneFileTest, CopiesTakeTheirPositionFromVariablesAndStep) {
+  Scene(R"({"objects": [{"name": "Spots", "children": [
+      {"copies": 2, "vars": {"x": [4, -2]}, "name": "Var{n}", "position": ["{x}", 1, 0]},
+      {"copies": 2, "vars": {"x": [4, -2]}, "name": "Stepped{n}", "position": ["{x}", 1, 0], "step": [0, 0, 3]}]}]})");
+  EXPECT_EQ(world().FindByPath("Spots/Var2")->transform().localPosition, Vec3(-2, 1, 0));
+  EXPECT_EQ(world().FindByPath("Spots/Stepped1")->transform().localPosition, Vec3(4, 1, 0));
+  EXPECT_EQ(world().FindByPath("Spots/Stepped2")->transform().localPosition, Vec3(-2, 1, 3));
+}
+
 TEST_F(SceneFileTest, GameScenesLoad) {
   for (const char* name : {"Loading", "MainMenu", "GamePlay"}) {
     if (!std::filesystem::exists(AssetDir() / "scenes" / (std::string(name) + ".json"))) continue;

@@ -1,0 +1,149 @@
+#include "level/play_ui.h"
+
+#include <string>
+
+#include "advertising/ads_manager.h"
+#include "platform/core/engine.h"
+#include "platform/store/pref_store.h"
+#include "presentation/sound_manager.h"
+#include "state/game_manager.h"
+#include "state/game_utils.h"
+#include "state/item_id.h"
+
+namespace hf {
+
+HF_DEFINE_COMPONENT(PlayUI)
+void PlayUI::Reflect(TypeBuilder<PlayUI>& t) {
+  t.Field("PlayPanel", &PlayUI::PlayPanel);
+  t.Field("PausePanel", &PlayUI::PausePanel);
+  t.Field("LevelCompletePanel", &PlayUI::LevelCompletePanel);
+  t.Field("LevelFailPanel", &PlayUI::LevelFailPanel);
+  t.Field("LowGraphicsGlow", &PlayUI::LowGraphicsGlow);
+  t.Field("MediumGraphicsGlow", &PlayUI::MediumGraphicsGlow);
+  t.Field("HighGraphicsGlow", &PlayUI::HighGraphicsGlow);
+  t.Field("SoundsOnGlow", &PlayUI::SoundsOnGlow);
+  t.Field("SoundsOffGlow", &PlayUI::SoundsOffGlow);
+  t.Field("CashEarnedText", &PlayUI::CashEarnedText);
+  t.Field("CurrencyText", &PlayUI::CurrencyText);
+  t.Field("NextLevelIndex", &PlayUI::NextLevelIndex);
+  t.Method("LevelComplete", &PlayUI::LevelComplete);
+  t.Method("LevelFail", &PlayUI::LevelFail);
+  t.Method("SaveGameStatus", &PlayUI::SaveGameStatus);
+  t.Method("SetData", &PlayUI::SetData);
+  t.Routine("WaitForAdOnComplete", &PlayUI::WaitForAdOnComplete);
+  t.Routine("WaitForAdOnFail", &PlayUI::WaitForAdOnFail);
+  t.Routine("WaitForAdOnPause", &PlayUI::WaitForAdOnPause);
+  t.Method("OnPauseButtonClick", &PlayUI::OnPauseButtonClick);
+  t.Method("OnResumeButtonClick", &PlayUI::OnResumeButtonClick);
+  t.Method("OnReplayButtonClick", &PlayUI::OnReplayButtonClick);
+  t.Method("OnGarageButtonClick", &PlayUI::OnGarageButtonClick);
+  t.Method("OnNextLevelButtonClick", &PlayUI::OnNextLevelButtonClick);
+  t.Method("OnLowGraphicsButtonClick", &PlayUI::OnLowGraphicsButtonClick);
+  t.Method("OnMediumGraphicsButtonClick", &PlayUI::OnMediumGraphicsButtonClick);
+  t.Method("OnHighGraphicsButtonClick", &PlayUI::OnHighGraphicsButtonClick);
+  t.Method("OnSoundsOnOffButtonClick", &PlayUI::OnSoundsOnOffButtonClick);
+  t.Method("OnPrivacyPolicyButtonClick", &PlayUI::OnPrivacyPolicyButtonClick);
+  t.Method("OnMoreGamesButtonClick", &PlayUI::OnMoreGamesButtonClick);
+  t.Method("OnShareButtonClick", &PlayUI::OnShareButtonClick);
+  t.Method("OnRateUsButtonClick", &PlayUI::OnRateUsButtonClick);
+}
+
+Ref<PlayUI> PlayUI::_instance;
+
+PlayUI* PlayUI::Instance() { return _instance.get(); }
+
+namespace {
+
+constexpr int kLocked = 1;
+constexpr int kUnlocked = 0;
+
+}  // namespace
+
+void PlayUI::Awake() {
+  SetTimeScale(1);
+  _instance = this;
+  // The big banner the menu shows while the level loads has no place in the match.
+  if (auto* ads = AdsManager::Instance()) ads->HideBigBanner();
+  if (auto* sound = SoundManager::Instance())
+    if (auto* music = sound->BackgroundLoop.get()) music->volume = 0.4f;
+  if (auto* game = GameManager::Instance()) game->IsGameEnded = false;
+}
+
+// The reward, the unlock and the save all come before the ad, so quitting during it loses nothing.
+void PlayUI::LevelComplete() {
+  SetActive(PlayPanel, false);
+  auto* game = GameManager::Instance();
+  if (auto level = game ? game->SelectedLevel : nullptr) {
+    if (auto* label = CashEarnedText.get()) label->text = std::to_string(level->MaxReward);
+    game->UpdateCurrencyStatus(level->MaxReward);
+    SaveGameStatus();
+  }
+  if (auto* sound = SoundManager::Instance()) sound->PlaySuccess();
+  if (game) game->IsGameEnded = true;
+  StartRoutine("WaitForAdOnComplete");
+  SetTimeScale(0);
+}
+
+// A loss pays nothing.
+void PlayUI::LevelFail() {
+  SetActive(PlayPanel, false);
+  auto* game = GameManager::Instance();
+  if (game) game->UpdateTotalGameOvers();
+  if (auto* sound = SoundManager::Instance()) sound->PlayFailure();
+  if (game) game->IsGameEnded = true;
+  StartRoutine("WaitForAdOnFail");
+  SetTimeScale(0);
+}
+
+// Level n is followed by the level at index n; the last level unlocks nothing and saves nothing here.
+void PlayUI::SaveGameStatus() {
+  auto* game = GameManager::Instance();
+  auto level = game ? game->SelectedLevel : nullptr;
+  auto id = level ? ItemIdNumber(level->Id) : std::nullopt;
+  if (!id) return;
+  NextLevelIndex = *id;
+  engine().log().Write(std::to_string(NextLevelIndex) + "NextLevel");
+  auto& levels = game->LevelsDataList;
+  if (NextLevelIndex < 0 || NextLevelIndex >= static_cast<int>(levels.size()) || !levels[NextLevelIndex]) return;
+  auto& next = *levels[NextLevelIndex];
+  auto& store = engine().store();
+  auto key = LockKeyOf(next.Name);
+  if (store.GetInt(key, kLocked) == kLocked) {
+    store.SetInt(key, kUnlocked);
+    engine().log().Write("Unlocked");
+    game->UpdatePlayedLevels();
+  }
+  next.IsLocked = false;
+  store.Save();
+}
+
+void PlayUI::SetData() {
+  ShowStoredCash(CurrencyText.get());
+  RestoreSettings(Glows());
+}
+
+Routine PlayUI::WaitForAdOnComplete() { return WaitForAdThenOpen(LevelCompletePanel); }
+Routine PlayUI::WaitForAdOnFail() { return WaitForAdThenOpen(LevelFailPanel); }
+Routine PlayUI::WaitForAdOnPause() { return WaitForAdThenOpen(PausePanel); }
+
+// Tested once a frame whatever the time scale, so it ends with time stopped.
+Routine PlayUI::WaitForAdThenOpen(ObjectRef panel) {
+  if (auto* ads = AdsManager::Instance()) ads->ShowInterstitial();
+  co_await WaitUntil([] {
+    auto* ads = AdsManager::Instance();
+    return !ads || ads->MoveOnAfterAd();
+  });
+  SetActive(panel, true);
+}
+
+GlowSet PlayUI::Glows() const {
+  return {LowGraphicsGlow, MediumGraphicsGlow, HighGraphicsGlow, SoundsOnGlow, SoundsOffGlow};
+}
+
+void PlayUI::SetActive(const ObjectRef& object, bool active) {
+  if (auto* o = object.get()) o->SetActive(active);
+}
+
+void PlayUI::SetTimeScale(float scale) { engine().clock().SetTimeScale(scale); }
+
+}  // namespace hf

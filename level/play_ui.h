@@ -1,0 +1,65 @@
+#pragma once
+// The screens of the level scene around the match: the play panel with the
+// pause button, the pause screen, the win screen and the fail screen. It
+// carries out a win or a loss that the level manager decides: reward, unlock
+// and save (or the loss count) first, then the sound, time stopped, an
+// interstitial, and only then the result screen.
+#include "menus/settings_controls.h"
+#include "platform/core/reflection.h"
+#include "platform/ui/text.h"
+
+namespace hf {
+
+class PlayUI : public Component {
+  HF_COMPONENT(PlayUI)
+ public:
+  ObjectRef PlayPanel;
+  ObjectRef PausePanel;
+  ObjectRef LevelCompletePanel;
+  ObjectRef LevelFailPanel;
+  ObjectRef LowGraphicsGlow;
+  ObjectRef MediumGraphicsGlow;
+  ObjectRef HighGraphicsGlow;
+  ObjectRef SoundsOnGlow;
+  ObjectRef SoundsOffGlow;
+  Ref<Text> CashEarnedText;
+  Ref<Text> CurrencyText;
+  int NextLevelIndex = 0;  // zero-based index of the level after the one just won
+
+  static PlayUI* Instance();
+
+  void Awake() override;
+
+  void LevelComplete();
+  void LevelFail();
+  void SaveGameStatus();
+  void SetData();
+  Routine WaitForAdOnComplete();
+  Routine WaitForAdOnFail();
+  Routine WaitForAdOnPause();
+
+  void OnPauseButtonClick();
+  void OnResumeButtonClick();
+  void OnReplayButtonClick();
+  void OnGarageButtonClick();
+  void OnNextLevelButtonClick();
+  void OnLowGraphicsButtonClick();
+  void OnMediumGraphicsButtonClick();
+  void OnHighGraphicsButtonClick();
+  void OnSoundsOnOffButtonClick(int s);
+  void OnPrivacyPolicyButtonClick();
+  void OnMoreGamesButtonClick();
+  void OnShareButtonClick();
+  void OnRateUsButtonClick();
+
+ private:
+  static void SetActive(const ObjectRef& object, bool active);
+  GlowSet Glows() const;
+  Routine WaitForAdThenOpen(ObjectRef panel);
+  void SetTimeScale(float scale);
+  void LeaveLevelFor(const std::string& scene);
+
+  static Ref<PlayUI> _instance;
+};
+
+}  // namespace hf
