@@ -1,0 +1,23 @@
+#include "menus/daily_reward_cycle.h"
+
+#include <algorithm>
+
+namespace hf {
+
+namespace {
+constexpr std::chrono::hours kDay{24};
+
+DailyRewardOffer Offer(int day) { return {day, ClockTicks{0}, day - 1}; }
+}  // namespace
+
+DailyRewardOffer NextDailyReward(int lastReward, std::optional<UtcInstant> lastClaim, UtcInstant now, int days) {
+  if (days <= 0) return {};
+  if (!lastClaim || *lastClaim > now) return Offer(1);
+  auto elapsed = now - *lastClaim;
+  auto wholeDays = elapsed / kDay;
+  if (wholeDays == 0) return {0, kDay - elapsed, std::clamp(lastReward, 0, days)};
+  if (wholeDays == 1 && lastReward >= 1 && lastReward < days) return Offer(lastReward + 1);
+  return Offer(1);
+}
+
+}  // namespace hf

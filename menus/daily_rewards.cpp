@@ -1,0 +1,145 @@
+#include "menus/daily_rewards.h"
+
+#include <cstdio>
+
+#include "platform/clock/device_clock.h"
+#include "platform/clock/iso8601.h"
+#include "platform/core/engine.h"
+#include "platform/store/pref_store.h"
+#include "platform/ui/image.h"
+#include "state/game_manager.h"
+
+namespace hf {
+
+HF_DEFINE_COMPONENT(DailyRewards)
+
+void DailyRewards::Reflect(TypeBuilder<DailyRewards>& t) {
+  t.Field("RewardAmounts", &DailyRewards::RewardAmounts);
+  t.Field("RewardUnits", &DailyRewards::RewardUnits);
+  t.Field("Cells", &DailyRewards::Cells);
+  t.Field("StatusText", &DailyRewards::StatusText);
+  t.Field("ClaimButton", &DailyRewards::ClaimButton);
+  t.Field("ClaimedColor", &DailyRewards::ClaimedColor);
+  t.Field("AvailableColor", &DailyRewards::AvailableColor);
+  t.Field("UpcomingColor", &DailyRewards::UpcomingColor);
+  t.Field("AnnouncementSeconds", &DailyRewards::AnnouncementSeconds);
+  t.Field("AvailableDay", &DailyRewards::AvailableDay);
+  t.Method("OnClaimButtonClick", &DailyRewards::OnClaimButtonClick);
+  t.Method("AdvanceDebugTime", &DailyRewards::AdvanceDebugTime);
+}
+
+namespace {
+
+constexpr const char* kLastRewardKey = "LastReward";
+constexpr const char* kLastRewardTimeKey = "LastRewardTime";
+constexpr const char* kDebugTimeKey = "DebugTime";
+// The menu is reached by name so that this panel works in any scene.
+constexpr const char* kMainMenuClass = "MainMenu";
+
+std::string Replace(std::string text, const std::string& field, const std::string& value) {
+  auto at = text.find(field);
+  return at == std::string::npos ? text : text.replace(at, field.size(), value);
+}
+
+// "{0:D2}:{1:D2}:{2:D2}", rounded up so that it never reads 00:00:00 while waiting.
+std::string TimeLeftText(ClockTicks left) {
+  auto secs = std::chrono::ceil<std::chrono::seconds>(left).count();
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(secs / 3600),
+                static_cast<long long>(secs / 60 % 60), static_cast<long long>(secs % 60));
+  return text;
+}
+
+std::string GotText(int amount, const std::string& unit) {
+  if (amount < 1) return Replace("You got {0}!", "{0}", unit);
+  return Replace(Replace("You got {0} {1}!", "{0}", std::to_string(amount)), "{1}", unit);
+}
+
+void SetText(SceneObject* owner, const char* child, const std::string& text) {
+  auto* object = owner ? owner->FindChild(child) : nullptr;
+  if (auto* label = object ? object->GetComponent<Text>() : nullptr) label->text = text;
+}
+
+}  // namespace
+
+void DailyRewards::Start() { ShowOffer(Evaluate()); }
+
+void DailyRewards::Update() { ShowOffer(Evaluate()); }
+
+LocalTime DailyRewards::Now() const {
+  int debugHours = engine().store().GetInt(kDebugTimeKey, 0);
+  return engine().Get<DeviceClock>().Now().Plus(std::chrono::hours{debugHours});
+}
+
+// An unreadable claim time counts as never claimed, like one in the future.
+DailyRewardOffer DailyRewards::Evaluate() {
+  auto& store = engine().store();
+  auto last = ParseIso8601(store.GetString(kLastRewardTimeKey, ""));
+  std::optional<UtcInstant> lastInstant;
+  if (last) lastInstant = last->instant;
+  auto offer = NextDailyReward(store.GetInt(kLastRewardKey, 0), lastInstant, Now().instant, Days());
+  AvailableDay = offer.day;
+  return offer;
+}
+
+void DailyRewards::ShowOffer(const DailyRewardOffer& offer) {
+  if (auto* button = ClaimButton.get()) button->interactable = offer.day > 0;
+  ShowCells(offer);
+  auto* status = StatusText.get();
+  if (!status || engine().clock().RealTime() < announcedUntil_) return;
+  status->text = offer.day > 0 ? "You can claim your reward!"
+                               : Replace("Come back in {0} for your next reward", "{0}", TimeLeftText(offer.timeLeft));
+}
+
+void DailyRewards::ShowCells(const DailyRewardOffer& offer) {
+  for (int i = 0; i < static_cast<int>(Cells.size()) && i < Days(); ++i) {
+    auto* cell = Cells[i].get();
+    if (!cell) continue;
+    SetText(cell, "Day", Replace("Day {0}", "{0}", std::to_string(i + 1)));
+    int amount = RewardAmounts[i];
+    SetText(cell, "Amount", amount < 1 ? UnitOf(i + 1) : std::to_string(amount));
+    if (auto* image = cell->GetComponent<Image>())
+      image->color = i < offer.claimedThisCycle ? ClaimedColor : i + 1 == offer.day ? AvailableColor : UpcomingColor;
+  }
+}
+
+std::string DailyRewards::UnitOf(int day) const {
+  return day >= 1 && day <= static_cast<int>(RewardUnits.size()) ? RewardUnits[day - 1] : "";
+}
+
+void DailyRewards::OnClaimButtonClick() {
+  int day = Evaluate().day;
+  if (day < 1) return;
+  int amount = RewardAmounts[day - 1];
+  Announce(day);
+  StoreClaim(day, Now());
+  RunClaimStep(amount);
+  ShowOffer(Evaluate());
+}
+
+void DailyRewards::Announce(int day) {
+  if (auto* status = StatusText.get()) status->text = GotText(RewardAmounts[day - 1], UnitOf(day));
+  announcedUntil_ = engine().clock().RealTime() + AnnouncementSeconds;
+}
+
+void DailyRewards::StoreClaim(int day, const LocalTime& when) {
+  auto& store = engine().store();
+  int debugHours = store.GetInt(kDebugTimeKey, 0);
+  store.SetInt(kLastRewardKey, day);
+  store.SetString(kLastRewardTimeKey, FormatIso8601(when));
+  store.SetInt(kDebugTimeKey, debugHours);
+  store.Save();
+}
+
+void DailyRewards::RunClaimStep(int amount) {
+  if (auto* game = GameManager::Instance()) game->UpdateCurrencyStatus(amount);
+  if (auto* menu = engine().world().FindComponent(kMainMenuClass, true)) menu->CallOperation("UpdateCash");
+}
+
+void DailyRewards::AdvanceDebugTime(int hours) {
+  auto& store = engine().store();
+  store.SetInt(kDebugTimeKey, store.GetInt(kDebugTimeKey, 0) + hours);
+  store.Save();
+}
+
+}  // namespace hf

@@ -1,0 +1,86 @@
+#include "menus/level_selection.h"
+
+#include <algorithm>
+
+#include "menus/menu_steps.h"
+#include "menus/settings_controls.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+
+namespace hf {
+
+HF_DEFINE_COMPONENT(LevelSelection)
+void LevelSelection::Reflect(TypeBuilder<LevelSelection>& t) {
+  t.Field("CurrencyText", &LevelSelection::CurrencyText);
+  t.Field("Levels", &LevelSelection::Levels);
+  t.Field("LevelButtonGlow", &LevelSelection::LevelButtonGlow);
+  t.Field("MaxLevelUnlockedIndex", &LevelSelection::MaxLevelUnlockedIndex);
+  t.Method("SetData", &LevelSelection::SetData);
+  t.Method("CheckLevelsStatus", &LevelSelection::CheckLevelsStatus);
+  t.Method("GetMaxLevelUnlockedIndex", &LevelSelection::GetMaxLevelUnlockedIndex);
+  t.Method("OnLevelButtonClick", &LevelSelection::OnLevelButtonClick);
+}
+
+namespace {
+
+void SetGlowShown(const std::vector<ObjectRef>& glows, int i, bool shown) {
+  if (i >= 0 && i < static_cast<int>(glows.size())) SetShown(glows[i], shown);
+}
+
+size_t LevelCount(const GameManager& game, const std::vector<ObjectRef>& buttons) {
+  return std::min(buttons.size(), game.LevelsDataList.size());
+}
+
+}  // namespace
+
+void LevelSelection::Awake() { SetData(); }
+
+// The one-shot cash notice: whichever screen sees it first refreshes and clears it.
+void LevelSelection::Update() {
+  auto* game = GameManager::Instance();
+  if (!game || !game->IsCurrencyUpdated) return;
+  ShowStoredCash(CurrencyText.get());
+  game->IsCurrencyUpdated = false;
+}
+
+void LevelSelection::SetData() {
+  ShowStoredCash(CurrencyText.get());
+  CheckLevelsStatus();
+  GetMaxLevelUnlockedIndex();
+}
+
+void LevelSelection::CheckLevelsStatus() {
+  auto* game = GameManager::Instance();
+  if (!game) return;
+  for (size_t i = 0; i < LevelCount(*game, Levels); ++i) {
+    auto* button = Levels[i].get();
+    if (!button || game->LevelsDataList[i]->IsLocked) continue;
+    button->SetActive(true);
+    if (auto* b = button->GetComponent<Button>()) b->interactable = true;
+    if (auto* lock = button->FindChild("Lock")) lock->SetActive(false);
+  }
+}
+
+void LevelSelection::GetMaxLevelUnlockedIndex() {
+  auto* game = GameManager::Instance();
+  if (!game) return;
+  size_t count = LevelCount(*game, Levels);
+  size_t k = 0;
+  while (k < count && !game->LevelsDataList[k]->IsLocked) ++k;
+  MaxLevelUnlockedIndex = static_cast<int>(k) - 1;
+  if (k == 0) return;
+  SetGlowShown(LevelButtonGlow, MaxLevelUnlockedIndex, true);
+  game->SelectedLevel = game->LevelsDataList[k - 1];
+}
+
+void LevelSelection::OnLevelButtonClick(int level) {
+  auto* game = GameManager::Instance();
+  if (!game || level < 1 || level > static_cast<int>(game->LevelsDataList.size())) return;
+  game->SelectedLevel = game->LevelsDataList[level - 1];
+  for (auto& glow : LevelButtonGlow) SetShown(glow, false);
+  SetGlowShown(LevelButtonGlow, level - 1, true);
+  engine().log().Write(game->SelectedLevel->Id);
+  PlayClickSound();
+}
+
+}  // namespace hf

@@ -1,0 +1,149 @@
+// The gun shop: one showcase model at a time, browsed with two arrows that wrap
+// around. Showing an unlocked gun makes it the stored selection at once, so
+// whenever the select button is visible the gun shown is unlocked and stored,
+// and the level always equips an unlocked gun.
+#include <string>
+
+#include "menus/main_menu.h"
+#include "menus/menu_steps.h"
+#include "platform/core/engine.h"
+#include "platform/store/pref_store.h"
+#include "state/game_utils.h"
+
+namespace hf {
+
+void MainMenu::ReflectGunShop(TypeBuilder<MainMenu>& t) {
+  t.Method("SetGunData", &MainMenu::SetGunData);
+  t.Method("ShowGun", &MainMenu::ShowGun);
+  t.Method("HideGun", &MainMenu::HideGun);
+  t.Method("UpdateSelectedIndex", &MainMenu::UpdateSelectedIndex);
+  t.Method("OnLeftArrowButtonClicked", &MainMenu::OnLeftArrowButtonClicked);
+  t.Method("OnRightArrowButtonClicked", &MainMenu::OnRightArrowButtonClicked);
+  t.Method("OnBuyButtonClicked", &MainMenu::OnBuyButtonClicked);
+  t.Method("OnGunSelectClick", &MainMenu::OnGunSelectClick);
+  t.Routine("ShowAdOnGunSelection", &MainMenu::ShowAdOnGunSelection);
+  t.Method("OnBackFromGunSelectionClick", &MainMenu::OnBackFromGunSelectionClick);
+}
+
+namespace {
+
+const ObjectRef* ModelAt(const std::vector<ObjectRef>& guns, int index) {
+  return index >= 0 && index < static_cast<int>(guns.size()) ? &guns[index] : nullptr;
+}
+
+void SetModelShown(const std::vector<ObjectRef>& guns, int index, bool shown) {
+  if (auto* model = ModelAt(guns, index)) SetShown(*model, shown);
+}
+
+}  // namespace
+
+std::shared_ptr<GunItem> MainMenu::CatalogGun(int index) const {
+  auto* game = GameManager::Instance();
+  if (!game || index < 0 || index >= static_cast<int>(game->GunsDataList.size())) return nullptr;
+  return game->GunsDataList[index];
+}
+
+void MainMenu::SetGunData() {
+  auto* game = GameManager::Instance();
+  if (!game) return;
+  SelectedGunIndex = game->SelectedGunIndex;
+  game->SelectedGun = CatalogGun(SelectedGunIndex);
+  for (auto& model : Guns) SetShown(model, false);
+  ShowGun();
+}
+
+void MainMenu::ShowGun() {
+  SetModelShown(Guns, SelectedGunIndex, true);
+  auto* game = GameManager::Instance();
+  if (!game || !game->SelectedGun) return;
+  if (game->SelectedGun->IsLocked) {
+    SetShown(GunSelectButton, false);
+    SetLabel(GunBuyPriceText, std::to_string(game->SelectedGun->Price));
+    SetShown(GunBuyButton, true);
+    return;
+  }
+  SetShown(GunSelectButton, true);
+  SetShown(GunBuyButton, false);
+  game->UpdateSelectedGunIndex(SelectedGunIndex);
+}
+
+void MainMenu::HideGun() { SetModelShown(Guns, SelectedGunIndex, false); }
+
+void MainMenu::UpdateSelectedIndex(int value) {
+  auto* game = GameManager::Instance();
+  int count = game ? static_cast<int>(game->GunsDataList.size()) : 0;
+  SelectedGunIndex += value;
+  if (SelectedGunIndex >= count)
+    SelectedGunIndex = 0;
+  else if (SelectedGunIndex < 0)
+    SelectedGunIndex = count - 1;
+}
+
+void MainMenu::BrowseGuns(int step) {
+  HideGun();
+  UpdateSelectedIndex(step);
+  if (auto* game = GameManager::Instance()) game->SelectedGun = CatalogGun(SelectedGunIndex);
+  ShowGun();
+  PlayClickSound();
+}
+
+void MainMenu::OnLeftArrowButtonClicked() { BrowseGuns(-1); }
+
+void MainMenu::OnRightArrowButtonClicked() { BrowseGuns(+1); }
+
+// Short cash opens the free-coins offer instead; cash equal to the price is enough.
+void MainMenu::OnBuyButtonClicked() {
+  PlayClickSound();
+  auto* game = GameManager::Instance();
+  auto gun = game ? game->SelectedGun : nullptr;
+  if (!gun || !gun->IsLocked) return;
+  if (game->Currency < gun->Price) {
+    SetShown(FreeCoinsPanel, true);
+    return;
+  }
+  auto& store = engine().store();
+  store.SetInt(LockKeyOf(gun->Name), 0);
+  store.Save();
+  gun->IsLocked = false;
+  game->UpdateCurrencyStatus(-gun->Price);
+  game->UpdateSelectedGunIndex(SelectedGunIndex);
+  game->UpdateTotalGuns();
+  SetShown(GunSelectButton, true);
+  SetShown(GunBuyButton, false);
+  UpdateCash();
+  ShowNotification(NewGunMsg);
+}
+
+void MainMenu::OnGunSelectClick() {
+  StartLoadingSequence(&MainMenu::ShowAdOnGunSelection);
+  PlayClickSound();
+}
+
+// After a normal play sequence this trip's interstitial has been shown already;
+// arriving with the next-level button it has not, so it comes here, once.
+Routine MainMenu::ShowAdOnGunSelection() {
+  ShowMenuView();
+  auto* game = GameManager::Instance();
+  if (!game || !game->IsNextClick) {
+    AdjustPanel(PaintSelectionPanel, GunSelectionPanel);
+    co_return;
+  }
+  game->IsNextClick = false;
+  EmptyFill();
+  AdjustPanel(LoadingPanel, GunSelectionPanel);
+  co_await WaitSeconds(kLoadingLeadSeconds);
+  Ads().ShowBigBanner();
+  while (StepFill(LoadingFillBar)) co_await WaitSeconds(kFillStepSeconds);
+  Ads().ShowInterstitial();
+  co_await WaitUntil(AdReleased);
+  Ads().HideBigBanner();
+  AdjustPanel(PaintSelectionPanel, LoadingPanel);
+}
+
+void MainMenu::OnBackFromGunSelectionClick() {
+  AdjustPanel(MainPanel, GunSelectionPanel);
+  ShowMenuView();
+  PlayClickSound();
+}
+
+}  // namespace hf

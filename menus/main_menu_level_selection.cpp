@@ -1,0 +1,147 @@
+// From the main panel into a level: the play sequence that opens the shops
+// behind a loading panel and an interstitial, the levels panel with the
+// highest unlocked level preselected, and the sequence that loads "GamePlay".
+#include <algorithm>
+#include <string>
+
+#include "menus/main_menu.h"
+#include "menus/menu_steps.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene_manager.h"
+
+namespace hf {
+
+namespace {
+
+constexpr double kBeforeLevelSeconds = 3;
+
+SceneObject* LevelButtonAt(const std::vector<ObjectRef>& buttons, size_t i) {
+  return i < buttons.size() ? buttons[i].get() : nullptr;
+}
+
+void SetGlowShown(const std::vector<ObjectRef>& glows, int i, bool shown) {
+  if (i >= 0 && i < static_cast<int>(glows.size())) SetShown(glows[i], shown);
+}
+
+// Tinted with the paint; an unlocked level's button works and drops its lock.
+void RefreshLevelButton(SceneObject& button, const Color& tint, bool unlocked) {
+  if (auto* image = button.GetComponent<Image>()) image->color = tint;
+  if (!unlocked) return;
+  if (auto* b = button.GetComponent<Button>()) b->interactable = true;
+  if (auto* lock = button.FindChild("Lock")) lock->SetActive(false);
+}
+
+}  // namespace
+
+void MainMenu::ReflectLevelSelection(TypeBuilder<MainMenu>& t) {
+  t.Method("OnPlayClick", &MainMenu::OnPlayClick);
+  t.Routine("ShowAdOnPlay", &MainMenu::ShowAdOnPlay);
+  t.Method("CheckLevelsStatus", &MainMenu::CheckLevelsStatus);
+  t.Method("GetMaxLevelUnlockedIndex", &MainMenu::GetMaxLevelUnlockedIndex);
+  t.Method("SetLevelsData", &MainMenu::SetLevelsData);
+  t.Method("OnLevelButtonClick", &MainMenu::OnLevelButtonClick);
+  t.Method("OnBackFromLevelsClick", &MainMenu::OnBackFromLevelsClick);
+  t.Method("LoadLevel", &MainMenu::LoadLevel);
+  t.Routine("LoadingLevel", &MainMenu::LoadingLevel);
+}
+
+void MainMenu::EmptyFill() {
+  if (auto* bar = LoadingFillBar.get()) bar->SetFillAmount(0);
+}
+
+// A second tap while a sequence runs would start another on the same bar
+// (filling it twice as fast) and ask for a second interstitial: it is ignored.
+void MainMenu::StartLoadingSequence(Routine (MainMenu::*sequence)()) {
+  if (engine().scheduler().IsRunning(loadingSequence_)) return;
+  loadingSequence_ = StartRoutine((this->*sequence)());
+}
+
+void MainMenu::OnPlayClick() {
+  StartLoadingSequence(&MainMenu::ShowAdOnPlay);
+  PlayClickSound();
+}
+
+Routine MainMenu::ShowAdOnPlay() {
+  EmptyFill();
+  AdjustPanel(LoadingPanel, MainPanel);
+  co_await WaitSeconds(kLoadingLeadSeconds);
+  Ads().ShowBigBanner();
+  while (StepFill(LoadingFillBar)) co_await WaitSeconds(kFillStepSeconds);
+  Ads().ShowInterstitial();
+  co_await WaitUntil(AdReleased);
+  Ads().HideBigBanner();
+  AdjustPanel(GunSelectionPanel, LoadingPanel);
+  ShowShowcaseView();
+  if (auto* game = GameManager::Instance()) game->IsNextClick = false;
+  SetGunData();
+}
+
+// A locked level's button is left as the scene made it: not interactable, lock shown.
+void MainMenu::CheckLevelsStatus() {
+  auto* game = GameManager::Instance();
+  Color tint = PaintBallMat ? PaintBallMat->GetColor("_Color") : Color{1, 1, 1, 1};
+  for (size_t i = 0; i < Levels.size(); ++i) {
+    auto* button = LevelButtonAt(Levels, i);
+    if (!button) continue;
+    SetGlowShown(LevelButtonGlow, static_cast<int>(i), false);
+    bool unlocked = game && i < game->LevelsDataList.size() && !game->LevelsDataList[i]->IsLocked;
+    RefreshLevelButton(*button, tint, unlocked);
+  }
+}
+
+// Levels unlock in catalog order, so the last unlocked one is just before the first locked one.
+void MainMenu::GetMaxLevelUnlockedIndex() {
+  auto* game = GameManager::Instance();
+  if (!game) return;
+  size_t count = std::min(Levels.size(), game->LevelsDataList.size());
+  size_t k = 0;
+  while (k < count && !game->LevelsDataList[k]->IsLocked) ++k;
+  MaxLevelUnlockedIndex = static_cast<int>(k) - 1;
+  if (k == 0) return;
+  SetGlowShown(LevelButtonGlow, MaxLevelUnlockedIndex, true);
+  game->SelectedLevel = game->LevelsDataList[k - 1];
+  SetLabel(LevelDescriptionText, game->SelectedLevel->Description);
+}
+
+void MainMenu::SetLevelsData() {
+  CheckLevelsStatus();
+  GetMaxLevelUnlockedIndex();
+}
+
+// No lock test: a locked level's button is not interactable.
+void MainMenu::OnLevelButtonClick(int level) {
+  auto* game = GameManager::Instance();
+  if (!game || level < 1 || level > static_cast<int>(game->LevelsDataList.size())) return;
+  game->SelectedLevel = game->LevelsDataList[level - 1];
+  for (auto& glow : LevelButtonGlow) SetShown(glow, false);
+  SetGlowShown(LevelButtonGlow, level - 1, true);
+  SetLabel(LevelDescriptionText, game->SelectedLevel->Description);
+  engine().log().Write(game->SelectedLevel->Id);
+  PlayClickSound();
+}
+
+void MainMenu::OnBackFromLevelsClick() {
+  AdjustPanel(PaintSelectionPanel, LevelsSelectionPanel);
+  SetShown(LevelsButtons, false);
+  PlayClickSound();
+}
+
+void MainMenu::LoadLevel() {
+  PlayClickSound();
+  StartLoadingSequence(&MainMenu::LoadingLevel);
+}
+
+// The big banner is left showing into the level.
+Routine MainMenu::LoadingLevel() {
+  EmptyFill();
+  co_await WaitSeconds(kLoadingLeadSeconds);
+  Ads().ShowBigBanner();
+  AdjustPanel(LoadingPanel, LevelsSelectionPanel);
+  while (StepFill(LoadingFillBar)) co_await WaitSeconds(kFillStepSeconds);
+  Ads().ShowInterstitial();
+  co_await WaitUntil(AdReleased);
+  co_await WaitSeconds(kBeforeLevelSeconds);
+  engine().scenes().LoadScene("GamePlay");
+}
+
+}  // namespace hf

@@ -1,0 +1,35 @@
+#include "menus/privacy_and_gdpr_panel.h"
+
+#include "menus/menu_steps.h"
+#include "platform/core/engine.h"
+#include "platform/store/pref_store.h"
+#include "presentation/feedback_more_games_generic_share_manager.h"
+
+namespace hf {
+
+HF_DEFINE_COMPONENT(PrivacyAndGdprPanel)
+void PrivacyAndGdprPanel::Reflect(TypeBuilder<PrivacyAndGdprPanel>& t) {
+  t.Field("PrivacyAndGdprPanelObj", &PrivacyAndGdprPanel::PrivacyAndGdprPanelObj);
+  t.Method("OpenPrivacyPanel", &PrivacyAndGdprPanel::OpenPrivacyPanel);
+  t.Method("ClosePrivacyPanel", &PrivacyAndGdprPanel::ClosePrivacyPanel);
+  t.Method("RelevantOrIrrelevantAds", &PrivacyAndGdprPanel::RelevantOrIrrelevantAds);
+  t.Method("OpenPrivacyPolicy", &PrivacyAndGdprPanel::OpenPrivacyPolicy);
+}
+
+void PrivacyAndGdprPanel::OpenPrivacyPanel() { SetShown(PrivacyAndGdprPanelObj, true); }
+
+void PrivacyAndGdprPanel::ClosePrivacyPanel() { SetShown(PrivacyAndGdprPanelObj, false); }
+
+// Only the exact word counts as relevant; anything else, another letter case included, is not.
+void PrivacyAndGdprPanel::RelevantOrIrrelevantAds(std::string relevantorirrelevant) {
+  engine().store().SetString(kGdprKey, relevantorirrelevant == "ShowRelevant" ? "ShowRelevant" : "ShowIrrelevant");
+  ClosePrivacyPanel();
+}
+
+// The links manager's privacy address, as every other privacy button opens:
+// nothing ever writes an address into the store for this panel to read.
+void PrivacyAndGdprPanel::OpenPrivacyPolicy() {
+  if (auto* links = FeedbackMoreGamesGenericShareManager::Instance()) links->OpenPrivacyPolicy();
+}
+
+}  // namespace hf
