@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/rig_sound_sources.h"
+#include "platform/core/engine.h"
 #include "platform/kit/shooter_kit_hooks.h"
 
 namespace hf {
@@ -13,12 +14,22 @@ void FpsPlayer::Reflect(TypeBuilder<FpsPlayer>& t) {
   t.Field("MaxHitPoints", &FpsPlayer::MaxHitPoints);
   t.Field("HitPoints", &FpsPlayer::HitPoints);
   t.Field("Invulnerable", &FpsPlayer::Invulnerable);
+  t.Field("HitGraceSeconds", &FpsPlayer::HitGraceSeconds);
+  t.Field("BodyRadius", &FpsPlayer::BodyRadius);
+  t.Field("BodyHeight", &FpsPlayer::BodyHeight);
   t.Method("TakeDamage", &FpsPlayer::TakeDamage);
+  t.Method("TakeHit", &FpsPlayer::TakeHit);
   t.Method("Heal", &FpsPlayer::Heal);
 }
 
 void FpsPlayer::Start() {
   if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->PlayerStarted(RigSoundSources(gameObject()));
+}
+
+void FpsPlayer::Update() {
+  if (graceLeft_ <= 0) return;
+  graceLeft_ -= engine().clock().DeltaTime();
+  if (graceLeft_ <= 0) Invulnerable = false;
 }
 
 void FpsPlayer::TakeDamage(float damage) {
@@ -28,9 +39,19 @@ void FpsPlayer::TakeDamage(float damage) {
   if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->PlayerHit(HitPoints);
 }
 
+void FpsPlayer::TakeHit(float damage) {
+  int before = hitsTaken_;
+  TakeDamage(damage);
+  if (hitsTaken_ == before || !(HitGraceSeconds > 0)) return;
+  Invulnerable = true;
+  graceLeft_ = HitGraceSeconds;
+}
+
 void FpsPlayer::Heal(float amount) {
   if (!std::isfinite(amount) || amount <= 0) return;
   HitPoints = std::min(MaxHitPoints, HitPoints + amount);
 }
+
+Capsule FpsPlayer::Body() const { return UprightCapsule(gameObject().WorldPosition(), BodyRadius, BodyHeight); }
 
 }  // namespace hf

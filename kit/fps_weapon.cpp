@@ -1,5 +1,15 @@
 #include "kit/fps_weapon.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "kit/aim.h"
+#include "kit/kit_arena.h"
+#include "kit/paintball.h"
+#include "kit/shot_sound.h"
+#include "kit/weapon_stats.h"
+#include "platform/core/engine.h"
+
 namespace hf {
 
 HF_DEFINE_COMPONENT(FpsWeapon)
@@ -9,6 +19,66 @@ void FpsWeapon::Reflect(TypeBuilder<FpsWeapon>& t) {
   t.Field("Ammo", &FpsWeapon::Ammo);
   t.Field("Damage", &FpsWeapon::Damage);
   t.Field("PaintballMaterial", &FpsWeapon::PaintballMaterial);
+  t.Field("StandardStats", &FpsWeapon::StandardStats);
+  t.Field("FireInterval", &FpsWeapon::FireInterval);
+  t.Field("PaintballSpeed", &FpsWeapon::PaintballSpeed);
+  t.Field("Spread", &FpsWeapon::Spread);
+  t.Field("ReloadSeconds", &FpsWeapon::ReloadSeconds);
+  t.Method("Reload", &FpsWeapon::Reload);
+}
+
+namespace {
+// Game time is counted in whole frames; this absorbs the rounding of a float interval.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
+void FpsWeapon::ApplyStandardStats() {
+  if (!StandardStats) return;
+  auto stats = StandardWeaponStats(Slot);
+  if (!stats) return;
+  FireInterval = stats->fireInterval;
+  PaintballSpeed = stats->paintballSpeed;
+  Spread = stats->spread;
+}
+
+double FpsWeapon::Now() const { return engine().clock().GameTime(); }
+
+void FpsWeapon::FinishReloadIfDue() {
+  if (Reloading() && Now() + kTimeSlack >= reloadDoneAt_) {
+    reloadDoneAt_ = -1;
+    Refill();
+  }
+}
+
+std::string FpsWeapon::NotReadyReason() {
+  FinishReloadIfDue();
+  if (Reloading()) return "reloading";
+  if (Ammo <= 0) return "out of paintballs";
+  if (Now() + kTimeSlack < nextShotAt_) return "cooling down";
+  return "";
+}
+
+bool FpsWeapon::Fire(const Vec3& origin, const Vec3& direction) {
+  if (!NotReadyReason().empty() || !(glm::length(direction) > 0)) return false;
+  auto& engine = this->engine();
+  PaintballShot shot;
+  shot.origin = origin;
+  shot.velocity = Scatter(glm::normalize(direction), Spread, engine.random()) * PaintballSpeed;
+  shot.damage = Damage;
+  shot.fromPlayer = true;
+  shot.material = engine.Get<KitArena>().PlayerPaint(PaintballMaterial);
+  SpawnPaintball(engine, shot);
+  PlayShotSound(gameObject());
+  --Ammo;
+  nextShotAt_ = Now() + FireInterval;
+  if (Ammo <= 0) Reload();
+  return true;
+}
+
+void FpsWeapon::Reload() {
+  FinishReloadIfDue();
+  if (Reloading() || Ammo >= MaxAmmo) return;
+  reloadDoneAt_ = Now() + std::max(0.0f, ReloadSeconds);
 }
 
 }  // namespace hf

@@ -1,5 +1,9 @@
 #include "kit/fps_weapon_handler.h"
 
+#include "kit/fps_player.h"
+#include "kit/player_controls.h"
+#include "kit/rig_head.h"
+#include "platform/core/engine.h"
 #include "platform/kit/shooter_kit_hooks.h"
 
 namespace hf {
@@ -7,10 +11,15 @@ namespace hf {
 HF_DEFINE_COMPONENT(FpsWeaponHandler)
 void FpsWeaponHandler::Reflect(TypeBuilder<FpsWeaponHandler>& t) {
   t.Field("DefaultSlot", &FpsWeaponHandler::DefaultSlot);
+  t.Field("Muzzle", &FpsWeaponHandler::Muzzle);
   t.Method("SelectSlot", &FpsWeaponHandler::SelectSlot);
+  t.Method("Fire", &FpsWeaponHandler::Fire);
 }
 
 namespace {
+
+// Paintballs appear this far ahead of the head, clear of the player's own body.
+constexpr float kMuzzleAhead = 0.6f;
 
 void CollectWeapons(const SceneObject& object, std::vector<Ref<FpsWeapon>>& out) {
   for (auto& c : object.Components())
@@ -32,7 +41,23 @@ void FpsWeaponHandler::Start() {
 void FpsWeaponHandler::HandOutWeapons() {
   weapons_.clear();
   CollectWeapons(gameObject(), weapons_);
-  for (auto& weapon : weapons_) weapon->Refill();
+  for (auto& weapon : weapons_) {
+    weapon->ApplyStandardStats();
+    weapon->Refill();
+  }
+}
+
+void FpsWeaponHandler::Update() {
+  float dt = engine().clock().DeltaTime();
+  if (dt <= 0) return;
+  auto* player = gameObject().GetComponent<FpsPlayer>();
+  if (player && player->IsDead()) return;
+  auto* weapon = SelectedWeapon();
+  if (!weapon) return;
+  weapon->FinishReloadIfDue();
+  auto controls = ReadPlayerControls(engine().Get<InputState>(), {}, dt);
+  if (controls.reload) weapon->Reload();
+  if (controls.fire) Fire();
 }
 
 bool FpsWeaponHandler::SelectSlot(int slot) {
@@ -50,5 +75,20 @@ FpsWeapon* FpsWeaponHandler::WeaponInSlot(int slot) const {
 }
 
 FpsWeapon* FpsWeaponHandler::SelectedWeapon() const { return WeaponInSlot(selectedSlot_); }
+
+std::string FpsWeaponHandler::NotReadyReason() {
+  auto* weapon = SelectedWeapon();
+  if (!weapon) return "no weapon selected";
+  auto* player = gameObject().GetComponent<FpsPlayer>();
+  if (player && player->IsDead()) return "the player is out";
+  return weapon->NotReadyReason();
+}
+
+bool FpsWeaponHandler::Fire() {
+  if (!NotReadyReason().empty()) return false;
+  auto& from = Muzzle ? *Muzzle.get() : RigHead(gameObject());
+  Vec3 forward = from.WorldRotation() * Vec3(0, 0, 1);
+  return SelectedWeapon()->Fire(from.WorldPosition() + forward * kMuzzleAhead, forward);
+}
 
 }  // namespace hf

@@ -22,6 +22,17 @@ constexpr const char* kArena = R"({"objects": [
     {"name": "E1", "components": [{"type": "FpsEnemy"}]},
     {"name": "E2", "components": [{"type": "FpsEnemy"}]}]}]})";
 
+// A shooting range: the player walks and looks, one still enemy stands ahead and one off to the side.
+constexpr const char* kRange = R"({"objects": [
+  {"name": "LevelManager", "components": [{"type": "LevelManager"}]},
+  {"name": "FPSMain", "components": [{"type": "FpsPlayer"}, {"type": "FpsMovement"}, {"type": "FpsWeaponHandler"}],
+   "children": [{"name": "Camera", "position": [0, 1, 0], "components": [{"type": "Camera"}], "children": [
+     {"name": "Marker", "components": [{"type": "FpsWeapon", "fields": {"Slot": 1}}]}]}]},
+  {"name": "Ahead", "position": [0, 1, 6], "components": [
+    {"type": "FpsEnemy", "fields": {"HitPoints": 10, "SightRange": 0}}]},
+  {"name": "Aside", "position": [5, 1, 6], "components": [
+    {"type": "FpsEnemy", "fields": {"HitPoints": 10, "SightRange": 0}}]}]})";
+
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file) << text;
@@ -40,6 +51,7 @@ class KitDriver : public ::testing::TestWithParam<ScriptCase> {
     auto root = FreshDir("kit-driver");
     WriteFile(root / "assets" / "scenes" / "Loading.json", kFirstScene);
     WriteFile(root / "assets" / "scenes" / "Arena.json", kArena);
+    WriteFile(root / "assets" / "scenes" / "Range.json", kRange);
     SessionOptions session;
     session.dataDir = root / "data";
     session.assetDir = root / "assets";
@@ -81,7 +93,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "kit.weapon-slot = none"},
         ScriptCase{"NoPlayerInTheFirstScene", "frames 1\nkit hit 5\n", 1, "no active player rig"},
         ScriptCase{"DamageMustBePositive", "kit hit -5\n", 2, "hit needs a positive number"},
-        ScriptCase{"UnknownKitCommand", "kit jump\n", 2, "unknown \"jump\""}),
+        ScriptCase{"UnknownKitCommand", "kit jump\n", 2, "unknown \"jump\""},
+        ScriptCase{"AShotKillsTheEnemyAhead",
+                   "load-scene Range\nframes 1\nexpect kit.enemies-alive == 2\nkit fire\nexpect kit.ammo == 99\n"
+                   "frames 30\nexpect kit.enemies-alive == 1\nprint LevelManager.TotalEnemiesDied\n",
+                   0, "LevelManager.TotalEnemiesDied = 1"},
+        ScriptCase{"AShotTooSoonFails", "load-scene Range\nframes 1\nkit fire\nkit fire\n", 1,
+                   "cannot fire: cooling down"},
+        ScriptCase{"WalkingAndTurning",
+                   "load-scene Range\nframes 1\nkit move 1 0 1\nexpect kit.position.z > 4.9\n"
+                   "expect kit.position.z < 5.1\nkit look 90 0\nkit move 1 0 0.5\nexpect kit.position.x > 2.4\n"
+                   "expect kit.position.y == 0\nprint frame\n",
+                   0, "frame = 91"},
+        ScriptCase{"WalkingNeedsAMovingRig", "load-scene Arena\nframes 1\nkit move 1 0 1\n", 1,
+                   "no active player movement"},
+        ScriptCase{"PositionNeedsAnAxis", "load-scene Range\nframes 1\nprint kit.position.w\n", 1,
+                   "kit.position takes .x, .y or .z"},
+        ScriptCase{"WalkingFasterThanFull", "kit move 2 0 1\n", 2, "between -1 and 1"},
+        ScriptCase{"WalkingForNoTime", "kit move 1 0 0\n", 2, "SECONDS above 0"},
+        ScriptCase{"LookingNeedsTwoAngles", "kit look 10\n", 2, "look takes YAW PITCH"},
+        ScriptCase{"LookingByANonNumber", "kit look 10 up\n", 2, "not \"up\""},
+        ScriptCase{"FireTakesNoArguments", "kit fire now\n", 2, "fire takes no arguments"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

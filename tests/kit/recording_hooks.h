@@ -17,9 +17,13 @@ struct RecordingHooks : ShooterKitHooks {
   int slotQuestions = 0;
   std::optional<int> slotAnswer;
   std::function<void()> onSlotQuestion;
+  std::function<void(float)> onHit;
 
   void EnemyDied() override { ++enemyDeaths; }
-  void PlayerHit(float remaining) override { hits.push_back(remaining); }
+  void PlayerHit(float remaining) override {
+    hits.push_back(remaining);
+    if (onHit) onHit(remaining);
+  }
   void PlayerStarted(const std::vector<AudioSource*>& sources) override { playerStarts.push_back(sources); }
   std::optional<int> WeaponSlotToSelect() override {
     ++slotQuestions;

@@ -1,0 +1,87 @@
+#include "kit/fps_movement.h"
+
+#include <cmath>
+
+#include "kit/aim.h"
+#include "kit/fps_player.h"
+#include "kit/kit_arena.h"
+#include "kit/rig_head.h"
+#include "platform/core/engine.h"
+
+namespace hf {
+
+HF_DEFINE_COMPONENT(FpsMovement)
+void FpsMovement::Reflect(TypeBuilder<FpsMovement>& t) {
+  t.Field("WalkSpeed", &FpsMovement::WalkSpeed);
+  t.Field("Gravity", &FpsMovement::Gravity);
+  t.Field("JumpSpeed", &FpsMovement::JumpSpeed);
+  t.Field("MaxPitch", &FpsMovement::MaxPitch);
+  t.Field("MouseSensitivity", &FpsMovement::MouseSensitivity);
+  t.Field("KeyTurnSpeed", &FpsMovement::KeyTurnSpeed);
+  t.Field("Head", &FpsMovement::Head);
+  t.Method("Look", &FpsMovement::Look);
+}
+
+MoveTuning FpsMovement::Tuning() const {
+  MoveTuning tuning{WalkSpeed, Gravity, JumpSpeed, MaxPitch};
+  if (auto* player = gameObject().GetComponent<FpsPlayer>()) {
+    tuning.radius = player->BodyRadius;
+    tuning.height = player->BodyHeight;
+  }
+  return tuning;
+}
+
+SceneObject& FpsMovement::HeadObject() { return Head ? *Head.get() : RigHead(gameObject()); }
+
+void FpsMovement::Start() {
+  state_.pitch = PitchOf(HeadObject().transform().localRotation * Vec3(0, 0, 1));
+  PickUpPose();
+}
+
+// The level may have placed the rig since the last frame: its pose wins.
+void FpsMovement::PickUpPose() {
+  state_.position = gameObject().WorldPosition();
+  Quat rotation = gameObject().WorldRotation();
+  if (std::abs(glm::dot(rotation, lastRotation_)) < 0.999999f) state_.yaw = YawOf(rotation);
+  lastRotation_ = rotation;
+}
+
+void FpsMovement::Update() {
+  float dt = engine().clock().DeltaTime();
+  if (dt <= 0) return;
+  PickUpPose();
+  MoveCommand command;
+  if (driven_) {
+    command = *driven_;
+  } else {
+    auto controls = ReadPlayerControls(engine().Get<InputState>(), {MouseSensitivity, KeyTurnSpeed}, dt);
+    command = controls.move;
+  }
+  auto* player = gameObject().GetComponent<FpsPlayer>();
+  if (player && player->IsDead()) command = MoveCommand{};
+  Apply(StepMovement(state_, command, Tuning(), engine().Get<KitArena>().Obstacles(), dt));
+}
+
+void FpsMovement::Look(float yawDegrees, float pitchDegrees) {
+  PickUpPose();
+  MoveCommand turn;
+  turn.yawDelta = yawDegrees;
+  turn.pitchDelta = pitchDegrees;
+  Apply(StepMovement(state_, turn, Tuning(), engine().Get<KitArena>().Obstacles(), 0));
+}
+
+// Only what changed is written, so a rig left alone keeps its pose exactly.
+void FpsMovement::Apply(const MoveState& next) {
+  if (next.position != state_.position) gameObject().SetWorldPosition(next.position);
+  if (next.yaw != state_.yaw) {
+    gameObject().SetWorldRotation(YawRotation(next.yaw));
+    lastRotation_ = gameObject().WorldRotation();
+  }
+  if (next.pitch != state_.pitch) {
+    auto& head = HeadObject();
+    if (&head != &gameObject()) head.transform().localRotation = PitchRotation(next.pitch);
+  }
+  state_ = next;
+}
+
+}  // namespace hf

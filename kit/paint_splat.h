@@ -1,0 +1,29 @@
+#pragma once
+// The mark a paintball leaves: a flattened sphere of its paint lying on the
+// surface it hit, gone after a few seconds of game time. The arena keeps only
+// the newest few (KitArena), so a long fight stays cheap to draw.
+#include <memory>
+
+#include "platform/core/engine.h"
+#include "platform/core/reflection.h"
+#include "platform/render/material.h"
+
+namespace hf {
+
+class PaintSplat : public Component {
+  HF_COMPONENT(PaintSplat)
+ public:
+  float Lifetime = 4;
+
+  void Update() override;
+
+ private:
+  float age_ = 0;
+};
+
+// A splat at `point`, flat against a surface facing `normal`; `stuckTo` (may be
+// null) carries it along, as an enemy carries the paint on its body.
+SceneObject* SpawnPaintSplat(Engine& engine, const Vec3& point, const Vec3& normal, std::shared_ptr<Material> paint,
+                             SceneObject* stuckTo);
+
+}  // namespace hf

@@ -1,0 +1,173 @@
+// Paintballs in flight: what they hit, what that costs, and the paint they leave.
+#include "kit/paintball.h"
+
+#include "kit/fps_enemy.h"
+#include "kit/fps_player.h"
+#include "kit/kit_arena.h"
+#include "kit/paint_splat.h"
+#include "kit/recording_hooks.h"
+#include "platform/render/scene_3d.h"
+
+namespace hf::test {
+namespace {
+
+// The player at the origin; 5 m ahead on +Z an enemy that notices nothing but hits (sight 0) and never
+// shoots; a wall behind it.
+constexpr const char* kRange = R"({"objects": [
+  {"name": "FPSMain", "components": [{"type": "FpsPlayer"}]},
+  {"name": "Target", "position": [0, 1, 5], "components": [
+    {"type": "FpsEnemy", "fields": {"HitPoints": 30, "SightRange": 0, "FirstShotDelay": 1000}}]},
+  {"name": "Wall", "position": [0, 1.5, 10.5], "scale": [20, 3, 1], "components": [{"type": "MeshRenderer"}]}]})";
+
+class Paintballs : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    Scene(kRange);
+    Frames(1);
+  }
+  Paintball* Shoot(Vec3 from, Vec3 velocity, float damage, bool fromPlayer = true) {
+    PaintballShot shot;
+    shot.origin = from;
+    shot.velocity = velocity;
+    shot.damage = damage;
+    shot.fromPlayer = fromPlayer;
+    shot.material = engine().assets().Find<Material>("PaintBall");
+    return SpawnPaintball(engine(), shot);
+  }
+  FpsEnemy& Target() { return *world().FindByPath("Target")->GetComponent<FpsEnemy>(); }
+  FpsPlayer& Player() { return *world().FindByPath("FPSMain")->GetComponent<FpsPlayer>(); }
+  int Count(const char* type) { return static_cast<int>(world().FindComponents(type).size()); }
+  std::vector<SceneObject*> Splats() {
+    std::vector<SceneObject*> out;
+    for (auto* c : world().FindComponents(PaintSplat::kTypeName, true)) out.push_back(&c->gameObject());
+    return out;
+  }
+};
+
+struct VolleyCase {
+  const char* name;
+  std::vector<float> damages;  // balls arriving in the same frame
+  float hitPointsLeft;
+  int deaths;
+};
+
+class Volley : public Paintballs, public ::testing::WithParamInterface<VolleyCase> {};
+
+TEST_P(Volley, EachDeathIsReportedOnce) {
+  for (size_t i = 0; i < GetParam().damages.size(); ++i)
+    Shoot({0.1f * static_cast<float>(i), 1, 0}, {0, 0, 30}, GetParam().damages[i]);
+  Frames(30);
+  EXPECT_EQ(hooks->enemyDeaths, GetParam().deaths);
+  EXPECT_FLOAT_EQ(Target().HitPoints, GetParam().hitPointsLeft);
+  EXPECT_EQ(Target().gameObject().ActiveSelf(), GetParam().deaths == 0);
+  EXPECT_EQ(Count(Paintball::kTypeName), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Volley,
+                         ::testing::Values(VolleyCase{"OneWound", {10}, 20, 0},
+                                           VolleyCase{"TwoLethalBalls", {40, 40}, 0, 1},
+                                           VolleyCase{"TwoThatKillTogether", {15, 15}, 0, 1},
+                                           VolleyCase{"ThreeWithRoomToSpare", {20, 20, 20}, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Paintballs, ABallPastADeadEnemyGoesOnToTheWall) {
+  Shoot({0, 1, 0}, {0, 0, 30}, 100);
+  Shoot({0, 1, -0.2f}, {0, 0, 30}, 100);
+  Frames(30);
+  EXPECT_EQ(hooks->enemyDeaths, 1);
+  auto splats = Splats();
+  ASSERT_EQ(splats.size(), 1u);
+  EXPECT_NEAR(splats[0]->WorldPosition().z, 10, 1e-3f);
+  EXPECT_EQ(splats[0]->Parent(), nullptr);
+}
+
+TEST_F(Paintballs, AHitIsAlsoAnAlarm) {
+  Shoot({0, 1, 0}, {0, 0, 30}, 5);
+  Frames(20);
+  EXPECT_NE(Target().State, EnemyState::Idle);
+}
+
+TEST_F(Paintballs, AWoundedEnemyWearsThePaintAndTheSplatFades) {
+  Shoot({0, 1, 0}, {0, 0, 30}, 5);
+  Frames(20);
+  auto splats = Splats();
+  ASSERT_EQ(splats.size(), 1u);
+  EXPECT_EQ(splats[0]->Parent(), &Target().gameObject());
+  auto* look = splats[0]->GetComponent<MeshRenderer>();
+  EXPECT_EQ(look->material, engine().assets().Find<Material>("PaintBall"));
+  EXPECT_LT(splats[0]->WorldScale().y, splats[0]->WorldScale().x);
+  Seconds(5);
+  EXPECT_TRUE(Splats().empty());
+}
+
+TEST_F(Paintballs, TheFloorTakesAFallingBallAndShowsItFlat) {
+  Shoot({3, 2, 0}, {0, -10, 0}, 10);
+  Frames(30);
+  auto splats = Splats();
+  ASSERT_EQ(splats.size(), 1u);
+  EXPECT_NEAR(splats[0]->WorldPosition().y, 0, 1e-3f);
+  Vec3 flatAxis = splats[0]->WorldRotation() * Vec3(0, 1, 0);
+  EXPECT_NEAR(flatAxis.y, 1, 1e-4f);
+}
+
+TEST_F(Paintballs, OnlyTheNewestSplatsAreKept) {
+  for (int i = 0; i < static_cast<int>(KitArena::kMaxSplats) + 10; ++i)
+    Shoot({-8 + 0.3f * static_cast<float>(i % 50), 1, 9}, {0, 0, 30}, 1);
+  Frames(10);
+  EXPECT_EQ(Splats().size(), KitArena::kMaxSplats);
+}
+
+TEST_F(Paintballs, ThePlayersOwnBallsPassThePlayer) {
+  Shoot({0, 1, -3}, {0, 0, 30}, 10);
+  Frames(30);
+  EXPECT_EQ(Player().HitPoints, 200);
+  EXPECT_TRUE(hooks->hits.empty());
+}
+
+TEST_F(Paintballs, AnEnemysBallsPassEnemiesAndHitThePlayerThroughTheGame) {
+  Shoot({0, 1, 9}, {0, 0, -30}, 12, false);
+  Frames(30);
+  EXPECT_EQ(Target().HitPoints, 30);
+  EXPECT_EQ(hooks->hits, std::vector<float>{188});
+}
+
+TEST_F(Paintballs, AfterAHitThePlayerIsBrieflyUntouchable) {
+  auto& player = Player();
+  std::vector<int64_t> hitFrames;
+  hooks->onHit = [&](float) { hitFrames.push_back(engine().clock().FrameCount()); };
+  for (int volley = 0; volley < 3; ++volley) {
+    Shoot({0, 1, 3}, {0, 0, -30}, 10, false);
+    Shoot({0.2f, 1, 3}, {0, 0, -30}, 10, false);
+    Frames(6);
+    EXPECT_TRUE(player.Invulnerable);
+  }
+  EXPECT_EQ(hooks->hits, std::vector<float>{190});
+  Seconds(1);
+  EXPECT_FALSE(player.Invulnerable);
+  Shoot({0, 1, 3}, {0, 0, -30}, 10, false);
+  Frames(6);
+  EXPECT_EQ(hooks->hits, (std::vector<float>{190, 180}));
+  ASSERT_EQ(hitFrames.size(), 2u);
+  EXPECT_GE(hitFrames[1] - hitFrames[0], player.HitGraceSeconds * 60);
+}
+
+TEST_F(Paintballs, ABallFliesOnlyOnGameTime) {
+  auto* ball = Shoot({0, 1, 0}, {0, 0, 30}, 10);
+  Vec3 start = ball->gameObject().WorldPosition();
+  engine().clock().SetTimeScale(0);
+  Frames(30);
+  EXPECT_EQ(ball->gameObject().WorldPosition(), start);
+  EXPECT_EQ(Target().HitPoints, 30);
+}
+
+TEST_F(Paintballs, AMissIsDroppedAfterItsLifetime) {
+  Shoot({0, 5, 0}, {0, 3, -30}, 10);
+  Shoot({0, 5, 0}, {0, 20, 0}, 10);
+  Seconds(4);
+  EXPECT_EQ(Count(Paintball::kTypeName), 0);
+  EXPECT_EQ(hooks->enemyDeaths, 0);
+}
+
+}  // namespace
+}  // namespace hf::test
