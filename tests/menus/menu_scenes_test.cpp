@@ -29,10 +29,16 @@ std::vector<std::string> UnsetReferences(Reflectable& component) {
   return unset;
 }
 
+// A cross-promotion banner binds its button by code once its picture has arrived.
+bool BoundByCode(const Component& button) {
+  auto* parent = button.gameObject().Parent();
+  return parent && parent->GetComponent("CPBannerAd");
+}
+
 std::vector<std::string> UnboundButtons(World& world) {
   std::vector<std::string> unbound;
   for (auto* c : world.FindComponents(Button::kTypeName, true))
-    if (static_cast<Button*>(c)->Bindings().empty()) unbound.push_back(c->gameObject().Path());
+    if (static_cast<Button*>(c)->Bindings().empty() && !BoundByCode(*c)) unbound.push_back(c->gameObject().Path());
   return unbound;
 }
 
