@@ -4,6 +4,7 @@
 #include "platform/desktop/key_map.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/pointer_input.h"
+#include "platform/ui/ui_layout.h"
 
 namespace hf {
 
@@ -16,11 +17,13 @@ void OnKey(InputState& input, const SDL_KeyboardEvent& e) {
 void OnButton(Engine& engine, const SDL_MouseButtonEvent& e, const PointerSpace& space) {
   auto button = ButtonForSdl(e.button);
   if (!button) return;
-  engine.Get<InputState>().SetButton(*button, e.type == SDL_MOUSEBUTTONDOWN);
-  if (*button != MouseButton::Left || e.type != SDL_MOUSEBUTTONUP) return;
+  bool down = e.type == SDL_MOUSEBUTTONDOWN;
   Vec2 pixel{e.x * space.pixelsPerPoint, e.y * space.pixelsPerPoint};
-  if (auto point = DrawableToReference(pixel, space.viewport, space.drawableHeight))
-    engine.Get<PointerInput>().QueueClick(*point);
+  auto point = DrawableToReference(pixel, space.viewport, space.drawableHeight);
+  // A press on an on-screen button belongs to the UI, not to the match (no shot fired with the pause click).
+  bool onUi = point && ButtonFor(TopmostRaycastTarget(engine.world(), *point));
+  if (!(down && onUi)) engine.Get<InputState>().SetButton(*button, down);
+  if (*button == MouseButton::Left && !down && point) engine.Get<PointerInput>().QueueClick(*point);
 }
 
 }  // namespace

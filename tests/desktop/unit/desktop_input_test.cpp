@@ -47,6 +47,21 @@ TEST_F(DesktopInputTest, ReleasesThatMissTheButtonOrLandOnABarDoNotClick) {
   EXPECT_EQ(Clicks(), 0);
 }
 
+TEST_F(DesktopInputTest, APressOnAButtonIsTheUisNotAShotInTheMatch) {
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 500;
+  down.button.y = 540;
+  Send(down);
+  EXPECT_FALSE(state().ButtonHeld(MouseButton::Left));
+  down.button.x = 1500;  // nothing of the UI there: the match gets it
+  Send(down);
+  EXPECT_TRUE(state().ButtonHeld(MouseButton::Left));
+  Release(1500, 540);
+  EXPECT_FALSE(state().ButtonHeld(MouseButton::Left));
+}
+
 TEST_F(DesktopInputTest, HighDensityPointsAreScaledToPixels) {
   space_ = {LetterboxViewport(4000, 2160), 2160, 2};
   Release(500, 540);   // window units; pixel (1000, 1080): the left half
