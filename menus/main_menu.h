@@ -140,9 +140,12 @@ class MainMenu : public Component, public RewardReceiver {
   Routine ShowAdOnGunSelection();
   void OnBackFromGunSelectionClick();
 
-  // Paint shop: the way on to the levels and back.
+  // Paint shop: choosing and buying paints, the way on to the levels and back.
+  void SetPaintProperties(int i);
+  void OnPaintBuyButtonClicked();
   void OnPaintSelectionSelectClick();
   void OnBackFromPaintSelectionClick();
+  void SetPaintData();
 
   // Level selection and the loading sequences.
   void OnPlayClick();

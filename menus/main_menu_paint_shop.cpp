@@ -1,21 +1,86 @@
-// The paint shop's way on to the levels panel and back to the gun shop.
+// The paint shop: swatches choose a paint, a locked one can be bought, the
+// select button leads on to the levels panel and back goes to the gun shop.
+// The chosen colour reaches the level scene only through the shared paint
+// material. Choosing an unlocked paint is kept in memory; only a purchase
+// stores the selection.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "advertising/cp_interstitial_ad.h"
 #include "menus/main_menu.h"
 #include "menus/menu_steps.h"
 #include "platform/core/engine.h"
 #include "platform/store/pref_store.h"
+#include "state/game_utils.h"
+#include "state/paint_item.h"
 
 namespace hf {
 
 namespace {
 
+constexpr int kUnlocked = 0;
+
 bool AdsOnInStore(PrefStore& store) { return store.GetString("IsAdRemoved", "") == "No"; }
+
+std::shared_ptr<PaintItem> CatalogPaint(const GameManager& game, int index) {
+  if (index < 0 || index >= static_cast<int>(game.PaintsDataList.size())) return nullptr;
+  return game.PaintsDataList[index];
+}
+
+// The paint colours are the swatches' own colours.
+void ColourMaterial(const std::shared_ptr<Material>& material, const std::vector<Ref<Image>>& swatches, int index) {
+  if (!material || index < 0 || index >= static_cast<int>(swatches.size())) return;
+  if (auto* swatch = swatches[index].get()) material->SetMainColor(swatch->color);
+}
 
 }  // namespace
 
 void MainMenu::ReflectPaintShop(TypeBuilder<MainMenu>& t) {
+  t.Method("SetPaintProperties", &MainMenu::SetPaintProperties);
+  t.Method("OnPaintBuyButtonClicked", &MainMenu::OnPaintBuyButtonClicked);
   t.Method("OnPaintSelectionSelectClick", &MainMenu::OnPaintSelectionSelectClick);
   t.Method("OnBackFromPaintSelectionClick", &MainMenu::OnBackFromPaintSelectionClick);
+  t.Method("SetPaintData", &MainMenu::SetPaintData);
+}
+
+// Swatch i (1-based) chooses paint i; a locked paint shows its price and leaves the colour alone.
+void MainMenu::SetPaintProperties(int i) {
+  auto* game = GameManager::Instance();
+  auto paint = game ? CatalogPaint(*game, i - 1) : nullptr;
+  if (paint) {
+    game->SelectedPaint = paint;
+    game->SelectedPaintIndex = i - 1;
+    SelectedPaintIndex = i - 1;
+    SetShown(PaintSelectButton, !paint->IsLocked);
+    if (paint->IsLocked) SetLabel(PaintBuyPriceText, std::to_string(paint->Price));
+    SetShown(PaintBuyButton, paint->IsLocked);
+    if (!paint->IsLocked) ColourMaterial(PaintBallMat, PaintBallImages, SelectedPaintIndex);
+  }
+  PlayClickSound();
+}
+
+// Cash equal to the price is enough; short cash opens the free-coins offer instead.
+void MainMenu::OnPaintBuyButtonClicked() {
+  PlayClickSound();
+  auto* game = GameManager::Instance();
+  auto paint = game ? game->SelectedPaint : nullptr;
+  if (!paint || !paint->IsLocked) return;
+  if (game->Currency < paint->Price) {
+    SetShown(FreeCoinsPanel, true);
+    return;
+  }
+  auto& store = engine().store();
+  store.SetInt(LockKeyOf(paint->Name), kUnlocked);
+  store.Save();
+  paint->IsLocked = false;
+  game->UpdateCurrencyStatus(-paint->Price);
+  game->UpdateSelectedPaintIndex(SelectedPaintIndex);
+  SetShown(PaintSelectButton, true);
+  SetShown(PaintBuyButton, false);
+  UpdateCash();
+  ColourMaterial(PaintBallMat, PaintBallImages, SelectedPaintIndex);
+  ShowNotification(NewPaintMsg);
 }
 
 // The cross-promotion interstitial comes at most once per visit; each test
@@ -37,6 +102,11 @@ void MainMenu::OnBackFromPaintSelectionClick() {
   AdjustPanel(GunSelectionPanel, PaintSelectionPanel);
   ShowShowcaseView();
   PlayClickSound();
+}
+
+// Only the stored index is copied; the material keeps its colour.
+void MainMenu::SetPaintData() {
+  if (auto* game = GameManager::Instance()) SelectedPaintIndex = game->SelectedPaintIndex;
 }
 
 }  // namespace hf
