@@ -157,6 +157,8 @@ class MainMenu : public Component, public RewardReceiver {
   void OnBackFromLevelsClick();
   void LoadLevel();
   Routine LoadingLevel();
+  // The core the three loading sequences share: fill the bar, then the interstitial.
+  Routine FillThenInterstitial();
 
   // Rewards.
   void OnFreeCoinsBtnClick();

@@ -133,9 +133,8 @@ Routine MainMenu::ShowAdOnGunSelection() {
   AdjustPanel(LoadingPanel, GunSelectionPanel);
   co_await WaitSeconds(kLoadingLeadSeconds);
   Ads().ShowBigBanner();
-  while (StepFill(LoadingFillBar)) co_await WaitSeconds(kFillStepSeconds);
-  Ads().ShowInterstitial();
-  co_await WaitUntil(AdReleased);
+  auto core = FillThenInterstitial();
+  co_await RunToEnd(core);
   Ads().HideBigBanner();
   AdjustPanel(PaintSelectionPanel, LoadingPanel);
 }

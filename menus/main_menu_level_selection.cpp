@@ -66,9 +66,8 @@ Routine MainMenu::ShowAdOnPlay() {
   AdjustPanel(LoadingPanel, MainPanel);
   co_await WaitSeconds(kLoadingLeadSeconds);
   Ads().ShowBigBanner();
-  while (StepFill(LoadingFillBar)) co_await WaitSeconds(kFillStepSeconds);
-  Ads().ShowInterstitial();
-  co_await WaitUntil(AdReleased);
+  auto core = FillThenInterstitial();
+  co_await RunToEnd(core);
   Ads().HideBigBanner();
   AdjustPanel(GunSelectionPanel, LoadingPanel);
   ShowShowcaseView();
@@ -132,14 +131,19 @@ void MainMenu::LoadLevel() {
 }
 
 // The big banner is left showing into the level.
+Routine MainMenu::FillThenInterstitial() {
+  while (StepFill(LoadingFillBar)) co_await WaitSeconds(kFillStepSeconds);
+  Ads().ShowInterstitial();
+  co_await WaitUntil(AdReleased);
+}
+
 Routine MainMenu::LoadingLevel() {
   EmptyFill();
   co_await WaitSeconds(kLoadingLeadSeconds);
   Ads().ShowBigBanner();
   AdjustPanel(LoadingPanel, LevelsSelectionPanel);
-  while (StepFill(LoadingFillBar)) co_await WaitSeconds(kFillStepSeconds);
-  Ads().ShowInterstitial();
-  co_await WaitUntil(AdReleased);
+  auto core = FillThenInterstitial();
+  co_await RunToEnd(core);
   co_await WaitSeconds(kBeforeLevelSeconds);
   engine().scenes().LoadScene("GamePlay");
 }

@@ -36,6 +36,11 @@ WaitCondition WaitRealSeconds(double seconds) {
 
 WaitCondition WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
+RunToEndAwaiter RunToEnd(Routine& inner) {
+  inner.Resume();
+  return {&inner};
+}
+
 WaitCondition NextFrame() {
   return {[] { return true; }};
 }

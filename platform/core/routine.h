@@ -75,5 +75,22 @@ WaitCondition WaitRealSeconds(double seconds);
 WaitCondition WaitUntil(std::function<bool()> condition);
 // The next frame.
 WaitCondition NextFrame();
+// Runs another routine as a step of this one: its first step at once, then
+// frame by frame within this routine's own turn, until it ends. Keep the inner
+// routine in a local (`auto core = Core(); co_await RunToEnd(core);`): g++ 12
+// destroys temporaries of a co_await expression twice.
+struct RunToEndAwaiter {
+  Routine* inner;
+  bool await_ready() const { return inner->Done(); }
+  void await_suspend(Routine::Handle h) const {
+    Routine* r = inner;
+    h.promise().waitOver = [r] {
+      r->Step();
+      return r->Done();
+    };
+  }
+  void await_resume() const noexcept {}
+};
+RunToEndAwaiter RunToEnd(Routine& inner);
 
 }  // namespace hf

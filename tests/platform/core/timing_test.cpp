@@ -120,6 +120,26 @@ TEST_F(TimingTest, WaitUntilIsTestedOncePerFrame) {
   EXPECT_EQ(tests, 5);
 }
 
+TEST_F(TimingTest, AnInnerRoutineRunsToItsEndWithinTheOuterOnesFrames) {
+  auto* probe = MakeProbe();
+  std::vector<std::string> steps;
+  auto inner = [](std::vector<std::string>& steps) -> Routine {
+    steps.push_back("inner first");
+    co_await WaitSeconds(0.5);
+    steps.push_back("inner end");
+  };
+  probe->StartRoutine([](std::vector<std::string>& steps, auto inner) -> Routine {
+    auto core = inner(steps);
+    co_await RunToEnd(core);
+    steps.push_back("outer after");
+  }(steps, inner));
+  EXPECT_EQ(steps, (std::vector<std::string>{"inner first"}));
+  Frames(29);
+  EXPECT_EQ(steps.size(), 1u);
+  Frames(1);  // the inner wait ends on frame 30 and the outer goes on in that same frame
+  EXPECT_EQ(steps, (std::vector<std::string>{"inner first", "inner end", "outer after"}));
+}
+
 TEST_F(TimingTest, CancelledDelayedCallNeverRuns) {
   auto* probe = MakeProbe();
   probe->Invoke("Bump", 0.5f);
