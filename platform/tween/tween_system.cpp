@@ -76,34 +76,34 @@ Tween TweenSystem::AddTo(const TweenTarget& target, Channel channel, const glm::
   return Add(std::move(r));
 }
 
-Tween TweenSystem::AddShake(const ObjectRef& object, Channel channel, const ShakeOptions& shake) {
+std::optional<TweenRecord> TweenSystem::MotionRecord(const ObjectRef& object, Channel channel, Motion motion,
+                                                   float seconds) {
   TweenTarget target = TweenTarget::Of(object);
   auto start = ReadChannel(target, channel);
-  if (!start) return {};
+  if (!start) return std::nullopt;
   TweenRecord r;
   r.target = target;
   r.channel = channel;
-  r.motion = Motion::Shake;
+  r.motion = motion;
   r.from = r.to = *start;
-  r.seconds = shake.duration;
-  r.shake = std::make_shared<const ShakeCurve>(ShakeParams{shake.duration, shake.strength, shake.vibrato,
-                                                           shake.randomness, shake.fadeOut, shake.snapping,
-                                                           engine_.random().Next()});
-  return Add(std::move(r));
+  r.seconds = seconds;
+  return r;
+}
+
+Tween TweenSystem::AddShake(const ObjectRef& object, Channel channel, const ShakeOptions& shake) {
+  auto r = MotionRecord(object, channel, Motion::Shake, shake.duration);
+  if (!r) return {};
+  r->shake = std::make_shared<const ShakeCurve>(ShakeParams{shake.duration, shake.strength, shake.vibrato,
+                                                            shake.randomness, shake.fadeOut, shake.snapping,
+                                                            engine_.random().Next()});
+  return Add(std::move(*r));
 }
 
 Tween TweenSystem::AddPunch(const ObjectRef& object, Channel channel, const PunchOptions& punch) {
-  TweenTarget target = TweenTarget::Of(object);
-  auto start = ReadChannel(target, channel);
-  if (!start) return {};
-  TweenRecord r;
-  r.target = target;
-  r.channel = channel;
-  r.motion = Motion::Punch;
-  r.from = r.to = *start;
-  r.seconds = punch.duration;
-  r.punch = PunchParams{punch.punch, punch.duration, punch.vibrato, punch.elasticity, punch.snapping};
-  return Add(std::move(r));
+  auto r = MotionRecord(object, channel, Motion::Punch, punch.duration);
+  if (!r) return {};
+  r->punch = PunchParams{punch.punch, punch.duration, punch.vibrato, punch.elasticity, punch.snapping};
+  return Add(std::move(*r));
 }
 
 Tween TweenSystem::Add(TweenRecord record) {
