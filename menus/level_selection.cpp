@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/level_choice.h"
 #include "menus/menu_steps.h"
 #include "menus/settings_controls.h"
 #include "platform/core/engine.h"
@@ -23,13 +24,7 @@ void LevelSelection::Reflect(TypeBuilder<LevelSelection>& t) {
 
 namespace {
 
-void SetGlowShown(const std::vector<ObjectRef>& glows, int i, bool shown) {
-  if (i >= 0 && i < static_cast<int>(glows.size())) SetShown(glows[i], shown);
-}
 
-size_t LevelCount(const GameManager& game, const std::vector<ObjectRef>& buttons) {
-  return std::min(buttons.size(), game.LevelsDataList.size());
-}
 
 }  // namespace
 
@@ -64,13 +59,7 @@ void LevelSelection::CheckLevelsStatus() {
 void LevelSelection::GetMaxLevelUnlockedIndex() {
   auto* game = GameManager::Instance();
   if (!game) return;
-  size_t count = LevelCount(*game, Levels);
-  size_t k = 0;
-  while (k < count && !game->LevelsDataList[k]->IsLocked) ++k;
-  MaxLevelUnlockedIndex = static_cast<int>(k) - 1;
-  if (k == 0) return;
-  SetGlowShown(LevelButtonGlow, MaxLevelUnlockedIndex, true);
-  game->SelectedLevel = game->LevelsDataList[k - 1];
+  MaxLevelUnlockedIndex = PreselectHighestUnlocked(*game, Levels, LevelButtonGlow);
 }
 
 void LevelSelection::OnLevelButtonClick(int level) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "menus/level_choice.h"
 #include "menus/main_menu.h"
 #include "menus/menu_steps.h"
 #include "platform/core/engine.h"
@@ -19,9 +20,6 @@ SceneObject* LevelButtonAt(const std::vector<ObjectRef>& buttons, size_t i) {
   return i < buttons.size() ? buttons[i].get() : nullptr;
 }
 
-void SetGlowShown(const std::vector<ObjectRef>& glows, int i, bool shown) {
-  if (i >= 0 && i < static_cast<int>(glows.size())) SetShown(glows[i], shown);
-}
 
 // Tinted with the paint; an unlocked level's button works and drops its lock.
 void RefreshLevelButton(SceneObject& button, const Color& tint, bool unlocked) {
@@ -92,14 +90,8 @@ void MainMenu::CheckLevelsStatus() {
 void MainMenu::GetMaxLevelUnlockedIndex() {
   auto* game = GameManager::Instance();
   if (!game) return;
-  size_t count = std::min(Levels.size(), game->LevelsDataList.size());
-  size_t k = 0;
-  while (k < count && !game->LevelsDataList[k]->IsLocked) ++k;
-  MaxLevelUnlockedIndex = static_cast<int>(k) - 1;
-  if (k == 0) return;
-  SetGlowShown(LevelButtonGlow, MaxLevelUnlockedIndex, true);
-  game->SelectedLevel = game->LevelsDataList[k - 1];
-  SetLabel(LevelDescriptionText, game->SelectedLevel->Description);
+  MaxLevelUnlockedIndex = PreselectHighestUnlocked(*game, Levels, LevelButtonGlow);
+  if (MaxLevelUnlockedIndex >= 0) SetLabel(LevelDescriptionText, game->SelectedLevel->Description);
 }
 
 void MainMenu::SetLevelsData() {
