@@ -1,5 +1,7 @@
 #include "platform/ads/test_banner_view.h"
 
+#include <algorithm>
+
 #include "platform/ads/ad_ui_parts.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/ui/canvas.h"
@@ -55,7 +57,9 @@ TestBannerView::TestBannerView(TestAdNetwork& network, std::string adUnitId, AdS
   Vec2 anchor = AnchorOf(position), extent = SizeOf(size);
   auto* content = MakeUiElement(*root, "Content", UiPlacement{anchor, anchor, extent, (Vec2(0.5f) - anchor) * extent});
   AddImage(*content, Color{0.95f, 0.8f, 0.2f, 1});
-  AddLabel(*content, "Test banner " + std::to_string(int(extent.x)) + "x" + std::to_string(int(extent.y)), 30);
+  // The label fits on one line of the smallest banner (50 high).
+  int labelSize = std::min(30, static_cast<int>(extent.y * 0.45f));
+  AddLabel(*content, "Test banner " + std::to_string(int(extent.x)) + "x" + std::to_string(int(extent.y)), labelSize);
   root->SetActive(false);
   root_ = root;
   content_ = content;
