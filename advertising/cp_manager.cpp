@@ -75,6 +75,8 @@ void CPManager::Awake() {
 
 void CPManager::Start() {
   if (!CpAdsOn(engine())) return;
+  // A build with no promotion server configured asks nobody for a list.
+  if (engine().config().crossPromotion.baseAddress.empty()) return;
   CpAdsXml = XmlDocument();
   StartRoutine(LoadCpAdsXmlCo());
 }

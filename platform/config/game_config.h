@@ -51,7 +51,7 @@ struct GameConfig {
     friend bool operator==(const Ads&, const Ads&) = default;
   } ads;
   struct CrossPromotion {
-    std::string baseAddress = "https://cp.huefire.example";
+    std::string baseAddress;  // no promotion server: nothing is downloaded
     std::string caFile;
     friend bool operator==(const CrossPromotion&, const CrossPromotion&) = default;
   } crossPromotion;

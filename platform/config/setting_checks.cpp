@@ -47,6 +47,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.su
 }  // namespace
 
 std::string CheckHttpsOrigin(const std::string& value) {
+  if (value.empty()) return "";  // none configured
   constexpr std::string_view kScheme = "https://";
   const std::string_view text(value);
   const std::string_view authority = StartsWith(text, kScheme) ? text.substr(kScheme.size()) : std::string_view();

@@ -82,6 +82,18 @@ TEST_F(CpManagerTest, TheListIsDownloadedOncePerRun) {
   EXPECT_EQ(Web().StartedCount(), 2u);
 }
 
+class CpNoServerTest : public CpFixture {
+  void AdjustConfig() override { config_.crossPromotion.baseAddress.clear(); }
+};
+
+TEST_F(CpNoServerTest, WithNoServerConfiguredNothingIsAskedFor) {
+  ServeList("<cpads><interstitialads><ad><identifier>x</identifier></ad></interstitialads></cpads>");
+  CPManager* manager = CPManager::Instance();
+  Settle();
+  EXPECT_EQ(Web().StartedCount(), 0u);
+  EXPECT_FALSE(manager->IsInterstitialAdsNodeReady);
+}
+
 TEST_F(CpManagerTest, AnInterstitialSectionOfOnlyTheGameItselfIsNotAccepted) {
   ServeList("<cpads><bannericonads>" + AdXml("", "https://store.example/empty-id", ServePicture("icon", 2, 2)) +
             AdXml(kOwnIdentifier, "https://store.example/us", Url("/picture.png")) +

@@ -23,7 +23,7 @@ TEST(SettingChecks, HttpsOriginIsSchemeHostAndPortOnly) {
                                        {"https://127.0.0.1", true},
                                        {"https://a-b.example.com:1", true},
                                        {"https://x.example:65535", true},
-                                       {"", false},
+                                       {"", true},  // no server configured
                                        {"https://", false},
                                        {"http://cp.example.com", false},
                                        {"HTTPS://cp.example.com", false},
