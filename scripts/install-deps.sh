@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
   libstb-dev libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
+  libegl-mesa0 libgl1-mesa-dri
   xvfb xauth xdotool imagemagick fonts-dejavu-core
 )
 missing=()
