@@ -8,7 +8,7 @@
 #ifdef HF_WINDOW_BUILD
 #include "platform/desktop/clipboard_share_sink.h"
 #include "platform/desktop/desktop_backend.h"
-#include "platform/desktop/frame_pacer.h"
+#include "platform/clock/frame_pacer.h"
 #endif
 
 namespace hf {

@@ -7,10 +7,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
   libstb-dev libsqlite3-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   libegl-mesa0 libgl1-mesa-dri
   xvfb xauth xdotool imagemagick fonts-dejavu-core
+  emscripten node-acorn nodejs chromium
 )
+# npm for the browser test's puppeteer-core; some node builds bring their own.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

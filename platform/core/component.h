@@ -5,6 +5,7 @@
 // active, OnDisable on deactivation, OnDestroy when destroyed.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/reflectable.h"
 #include "platform/core/routine.h"

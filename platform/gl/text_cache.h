@@ -1,10 +1,8 @@
 #pragma once
-// UI texts rendered with SDL_ttf into textures, kept while they are drawn:
+// UI texts laid out with stb_truetype into textures, kept while they are drawn:
 // a texture is keyed by its text, pixel size, colour, wrap width and alignment,
 // and dropped once it has gone unused for a while (a ticking timer makes a new
 // text every second).
-#include <SDL_ttf.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "platform/core/types.h"
 #include "platform/gl/gl_texture.h"
+#include "platform/gl/truetype_font.h"
 #include "platform/ui/text.h"
 
 namespace hf {
@@ -34,7 +33,7 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  const std::string& problem() const { return problem_; }
+  const std::string& problem() const { return font_.problem(); }
   // Null for an empty text or when it cannot be rendered.
   const GlTexture* Get(const TextLook& look);
   // Ends a drawn frame: textures unused for long are released.
@@ -49,8 +48,7 @@ class TextCache {
   };
   std::unique_ptr<GlTexture> Render(const TextLook& look);
 
-  TTF_Font* font_ = nullptr;
-  std::string problem_;
+  TrueTypeFont font_;
   std::map<Key, Entry> entries_;
   long frame_ = 0;
 };

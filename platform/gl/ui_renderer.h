@@ -2,7 +2,7 @@
 // The UI pass: every element of the active canvases back to front, in
 // reference units fitted to the letterboxed viewport. Images are quads of
 // their colour (times their picture), filled ones cut at fillAmount from the
-// left; texts are SDL_ttf renderings placed by their alignment.
+// left; texts are stb_truetype layouts placed by their alignment.
 #include <memory>
 
 #include "platform/gl/gl_program.h"

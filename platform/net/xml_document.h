@@ -6,9 +6,19 @@
 
 #include "platform/net/xml_node.h"
 
+#ifdef __EMSCRIPTEN__
+namespace hf {
+struct DomXmlTree;
+using XmlDocumentData = DomXmlTree;
+}  // namespace hf
+#else
 namespace pugi {
 class xml_document;
 }
+namespace hf {
+using XmlDocumentData = pugi::xml_document;
+}  // namespace hf
+#endif
 
 namespace hf {
 
@@ -30,7 +40,7 @@ class XmlDocument {
   XmlNode Root() const;
 
  private:
-  std::unique_ptr<pugi::xml_document> document_;
+  std::unique_ptr<XmlDocumentData> document_;
 };
 
 }  // namespace hf

@@ -4,9 +4,21 @@
 #include <string_view>
 #include <vector>
 
+// pugixml's nodes in the window and headless builds; in the browser a tree
+// built from what DOMParser read (platform/web/net/dom_xml.cpp).
+#ifdef __EMSCRIPTEN__
+namespace hf {
+struct DomXmlNode;
+using XmlNodeData = DomXmlNode;
+}  // namespace hf
+#else
 namespace pugi {
 struct xml_node_struct;
 }
+namespace hf {
+using XmlNodeData = pugi::xml_node_struct;
+}  // namespace hf
+#endif
 
 namespace hf {
 
@@ -35,9 +47,9 @@ class XmlNode {
 
  private:
   friend class XmlDocument;
-  explicit XmlNode(pugi::xml_node_struct* node) : node_(node) {}
+  explicit XmlNode(XmlNodeData* node) : node_(node) {}
 
-  pugi::xml_node_struct* node_ = nullptr;
+  XmlNodeData* node_ = nullptr;
 };
 
 }  // namespace hf

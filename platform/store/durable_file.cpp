@@ -84,10 +84,22 @@ int OpenForWrite(const std::filesystem::path& path, bool& created) {
 // rename() that fails with EEXIST instead of replacing; link() where the file system
 // has no RENAME_NOREPLACE.
 bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+  // The browser's file systems have neither RENAME_NOREPLACE nor link(); one tab
+  // (a Web Lock) and one thread own the store, so nothing can slip in between.
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  if (errno != ENOENT) return false;
+  return ::rename(from.c_str(), to.c_str()) == 0;
+#else
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL) return false;
   if (::link(from.c_str(), to.c_str()) != 0) return false;
   return ::unlink(from.c_str()) == 0;
+#endif
 }
 
 }  // namespace

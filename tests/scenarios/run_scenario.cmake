@@ -1,4 +1,5 @@
 # Runs one driver scenario: cmake -DHUEFIRE=exe -DSCRIPT=file.script -DWORK=dir -P run_scenario.cmake
+# (-DLAUNCHER="node --flag" runs the phone build's headless form under node)
 # The script's leading comment lines may hold a header:
 #   # config: relative/path.json     --config, relative to the script's folder
 #   # assets: relative/dir           --assets, relative to the script's folder
@@ -44,7 +45,8 @@ while(rest MATCHES "^(#|[ \t]*\r?\n)")
   endif()
 endwhile()
 
-execute_process(COMMAND "${HUEFIRE}" ${args}
+separate_arguments(launcher UNIX_COMMAND "${LAUNCHER}")
+execute_process(COMMAND ${launcher} "${HUEFIRE}" ${args}
                 WORKING_DIRECTORY "${WORK}"
                 RESULT_VARIABLE exit_code
                 OUTPUT_VARIABLE output

@@ -1,4 +1,4 @@
-#include "platform/desktop/frame_pacer.h"
+#include "platform/clock/frame_pacer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The fixed-step accumulator of the window loop: real time comes in, whole
+// The fixed-step accumulator of the window and browser loops: real time comes in, whole
 // engine steps go out. After a long stall (a dragged window, a debugger) the
 // game does not race to catch up: at most `maxSteps` run and the rest is dropped.
 namespace hf {

@@ -1,0 +1,121 @@
+// The phone build in the browser: the page's frame callback drives the same
+// fixed-step pacer as the window loop, and the world is drawn with WebGL 2.
+// The store lives on IndexedDB (mounted at /data and read before main runs,
+// see platform/web/site/pre.js); every save is followed by a sync.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/game_session.h"
+#include "platform/clock/frame_pacer.h"
+#include "platform/gl/desktop_renderer.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/pref_store.h"
+#include "platform/web/backend/web_canvas.h"
+#include "platform/web/backend/web_input.h"
+#include "platform/web/backend/web_outlets.h"
+
+namespace hf {
+namespace {
+
+constexpr int kMaxStepsPerDraw = 4;
+constexpr const char* kCanvas = "#canvas";
+
+EM_JS(void, hf_sync_store, (), { if (Module.hfSyncStore) Module.hfSyncStore(); });
+EM_JS(void, hf_page_notice, (const char* text), { if (window.hfNotice) window.hfNotice(UTF8ToString(text)); });
+
+class WebGame {
+ public:
+  WebGame(std::unique_ptr<WebCanvas> canvas, const SessionOptions& options)
+      : canvas_(std::move(canvas)), session_(options), pacer_(options.stepSeconds, kMaxStepsPerDraw) {
+    Engine& engine = session_.engine();
+    engine.log().Write("web: WebGL " + canvas_->GlDescription());
+    if (!renderer_.TextProblem().empty()) engine.log().Write("web: texts not drawn: " + renderer_.TextProblem());
+    InstallWebOutlets(engine);
+    input_.Listen(kCanvas);
+    last_ = emscripten_get_now() / 1000;
+  }
+
+  void Frame() {
+    if (ended_) return;
+    Engine& engine = session_.engine();
+    canvas_->FitToPage();
+    WebPointerSpace space{LetterboxViewport(canvas_->width(), canvas_->height()), canvas_->height(),
+                          canvas_->pixelRatio()};
+    input_.Poll(engine, space);
+    if (input_.TakeHidden()) {
+      // A hidden page may never come back: keep what the player has.
+      engine.store().Save();
+      hf_sync_store();
+    }
+    double now = emscripten_get_now() / 1000;
+    int steps = pacer_.Advance(now - last_);
+    last_ = now;
+    for (int i = 0; i < steps && !engine.QuitRequested(); ++i) session_.RunFrame();
+    if (engine.store().SaveCount() != syncedSaves_) {
+      syncedSaves_ = engine.store().SaveCount();
+      hf_sync_store();
+    }
+    if (engine.QuitRequested()) return End();
+    if (steps > 0) renderer_.Draw(engine.world(), canvas_->width(), canvas_->height());
+  }
+
+  // A page cannot close itself: the game ends, saves, and says how to come back.
+  void End() {
+    ended_ = true;
+    session_.Shutdown();
+    hf_sync_store();
+    emscripten_cancel_main_loop();
+    hf_page_notice("The game has ended. Reload the page to play again.");
+  }
+
+  // For the page's tests: where the game is.
+  std::string State() {
+    Engine& engine = session_.engine();
+    return std::string("{\"scene\":\"") + engine.scenes().ActiveScene() + "\",\"cash\":" +
+           std::to_string(engine.store().GetInt("Curreny")) + ",\"saves\":" +
+           std::to_string(engine.store().SaveCount()) + "}";
+  }
+
+ private:
+  std::unique_ptr<WebCanvas> canvas_;  // first: the GL objects below go before the context
+  DesktopRenderer renderer_;
+  WebInput input_;
+  GameSession session_;
+  FramePacer pacer_;
+  double last_ = 0;
+  int syncedSaves_ = 0;
+  bool ended_ = false;
+};
+
+WebGame* game = nullptr;
+
+void RunFrame(void*) { game->Frame(); }
+
+}  // namespace
+}  // namespace hf
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_state() {
+  static std::string text;
+  text = hf::game ? hf::game->State() : "{}";
+  return text.c_str();
+}
+
+int main() {
+  std::string why;
+  auto canvas = hf::WebCanvas::Open(hf::kCanvas, why);
+  if (!canvas) {
+    hf::hf_page_notice(("This browser cannot show the game: " + why).c_str());
+    std::fprintf(stderr, "huefire: %s\n", why.c_str());
+    return 1;
+  }
+  hf::SessionOptions options;
+  options.dataDir = "/data";
+  options.assetDir = "/assets";
+  options.echoLog = true;
+  // Lives as long as the page: the browser keeps calling the frame.
+  hf::game = new hf::WebGame(std::move(canvas), options);
+  emscripten_set_main_loop_arg(hf::RunFrame, nullptr, 0, EM_FALSE);
+  return 0;
+}

@@ -1,0 +1,53 @@
+#include "platform/web/backend/web_canvas.h"
+
+#include <cmath>
+
+#include "platform/gl/gl.h"
+
+namespace hf {
+
+std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, std::string& why) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.depth = EM_TRUE;
+  attributes.alpha = EM_FALSE;
+  attributes.antialias = EM_FALSE;
+  // Screenshots read the drawn picture back after the frame.
+  attributes.preserveDrawingBuffer = EM_TRUE;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector, &attributes);
+  if (context <= 0) {
+    why = "no WebGL 2 context (error " + std::to_string(context) + ")";
+    return nullptr;
+  }
+  emscripten_webgl_make_context_current(context);
+  auto canvas = std::unique_ptr<WebCanvas>(new WebCanvas(selector, context));
+  canvas->FitToPage();
+  return canvas;
+}
+
+WebCanvas::~WebCanvas() { emscripten_webgl_destroy_context(context_); }
+
+void WebCanvas::FitToPage() {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
+  ratio_ = emscripten_get_device_pixel_ratio();
+  int width = static_cast<int>(std::lround(cssWidth * ratio_));
+  int height = static_cast<int>(std::lround(cssHeight * ratio_));
+  if (width != width_ || height != height_) {
+    emscripten_set_canvas_element_size(selector_.c_str(), width, height);
+    width_ = width;
+    height_ = height;
+  }
+}
+
+std::string WebCanvas::GlDescription() const {
+  auto text = [](GLenum what) {
+    const auto* s = glGetString(what);
+    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+  };
+  return text(GL_VERSION) + " on " + text(GL_RENDERER);
+}
+
+}  // namespace hf

@@ -1,0 +1,34 @@
+#pragma once
+// The page's canvas with a WebGL 2 context: sized in device pixels (CSS size
+// times the device pixel ratio) so phones draw at their full sharpness.
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+
+namespace hf {
+
+class WebCanvas {
+ public:
+  // Nothing (and `why` says why) when the browser gives no WebGL 2.
+  static std::unique_ptr<WebCanvas> Open(const char* selector, std::string& why);
+  ~WebCanvas();
+
+  // Follows the page's layout and pixel ratio; call once per drawn picture.
+  void FitToPage();
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Device pixels per CSS pixel, as events come in CSS pixels.
+  double pixelRatio() const { return ratio_; }
+  std::string GlDescription() const;
+
+ private:
+  WebCanvas(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
+      : selector_(std::move(selector)), context_(context) {}
+  std::string selector_;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
+  int width_ = 0, height_ = 0;
+  double ratio_ = 1;
+};
+
+}  // namespace hf

@@ -1,0 +1,14 @@
+# The phone build's tests: its headless form plays the driver scenarios under node.
+# The cross-promotion scenarios (cp_*) stay with the native build: under node
+# there is neither XMLHttpRequest (emscripten_fetch) nor DOMParser, which the
+# browser build downloads and reads the list with; tests/web/browser covers those in Chromium.
+file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/*.script)
+list(FILTER scenarios EXCLUDE REGEX "/cp_[^/]*\\.script$")
+string(REPLACE ";" " " launcher "${HF_NODE_LAUNCHER}")
+foreach(script ${scenarios})
+  get_filename_component(stem ${script} NAME_WE)
+  add_test(NAME web.scenario.${stem}
+    COMMAND ${CMAKE_COMMAND} -DHUEFIRE=$<TARGET_FILE_DIR:huefire>/huefire.js "-DLAUNCHER=${launcher}"
+            -DSCRIPT=${script} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-data/${stem}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/run_scenario.cmake)
+endforeach()
