@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
 
+#include "app/driver/press_check.h"
 #include "app/game_session.h"
 #include "platform/clock/frame_pacer.h"
 #include "platform/gl/desktop_renderer.h"
@@ -70,12 +72,30 @@ class WebGame {
     hf_page_notice("The game has ended. Reload the page to play again.");
   }
 
+  // For the page's tests: where on the page (CSS pixels, origin top-left) a
+  // player would touch the button bound to Class.Handler [ARG], as the driver's press finds it.
+  std::string ButtonPoint(const std::string& spec) {
+    PressRequest request;
+    auto dot = spec.find('.');
+    auto space = spec.find(' ');
+    request.className = spec.substr(0, dot);
+    request.handler = spec.substr(dot + 1, space == std::string::npos ? std::string::npos : space - dot - 1);
+    if (space != std::string::npos) request.arg = spec.substr(space + 1);
+    PressTarget target = FindPressTarget(session_.engine().world(), request);
+    if (!target.refusal.empty()) return nlohmann::json{{"error", target.refusal}}.dump();
+    Viewport v = LetterboxViewport(canvas_->width(), canvas_->height());
+    double x = v.x + target.point.x * v.Scale();
+    double y = canvas_->height() - (v.y + target.point.y * v.Scale());
+    return nlohmann::json{{"x", x / canvas_->pixelRatio()}, {"y", y / canvas_->pixelRatio()}}.dump();
+  }
+
   // For the page's tests: where the game is.
   std::string State() {
     Engine& engine = session_.engine();
-    return std::string("{\"scene\":\"") + engine.scenes().ActiveScene() + "\",\"cash\":" +
-           std::to_string(engine.store().GetInt("Curreny")) + ",\"saves\":" +
-           std::to_string(engine.store().SaveCount()) + "}";
+    return nlohmann::json{{"scene", engine.scenes().ActiveScene()},
+                          {"cash", engine.store().GetInt("Curreny")},
+                          {"saves", engine.store().SaveCount()}}
+        .dump();
   }
 
  private:
@@ -99,6 +119,12 @@ void RunFrame(void*) { game->Frame(); }
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_state() {
   static std::string text;
   text = hf::game ? hf::game->State() : "{}";
+  return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_button_point(const char* spec) {
+  static std::string text;
+  text = hf::game ? hf::game->ButtonPoint(spec) : "{\"error\":\"not started\"}";
   return text.c_str();
 }
 

@@ -1,0 +1,17 @@
+# Writes the service worker of the page in SITE: it caches every file there,
+# under a cache name that changes whenever the game's code or data change.
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(hash_input "")
+foreach(f ${files})
+  file(SHA256 ${SITE}/${f} h)
+  string(APPEND hash_input "${f}:${h};")
+endforeach()
+string(SHA256 version "${hash_input}")
+string(SUBSTRING ${version} 0 16 HF_SITE_VERSION)
+set(HF_SITE_FILES "\"./\"")
+foreach(f ${files})
+  string(APPEND HF_SITE_FILES ", \"${f}\"")
+endforeach()
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
