@@ -7,7 +7,7 @@
 
 #include "platform/desktop/gl_mesh.h"
 #include "platform/desktop/gl_program.h"
-#include "platform/desktop/letterbox.h"
+#include "platform/desktop/viewport.h"
 #include "platform/render/scene_3d.h"
 
 namespace hf {
