@@ -73,8 +73,8 @@ void ControlInput::RouteTouch(const TouchEvent& e, MatchControls* match) {
     case TouchPhase::Up:
       if (OnUi(e.id)) {
         uiFingers_.erase(std::find(uiFingers_.begin(), uiFingers_.end(), e.id));
-        // Nothing is clicked while the game is not on screen.
-        if (!screen.Portrait()) engine_.Get<PointerInput>().QueueClick(at);
+        // Nothing is clicked while the game is not on screen, nor by a finger the game let go of.
+        if (!screen.Portrait() && !e.cancelled) engine_.Get<PointerInput>().QueueClick(at);
       }
       touch_.Up(e.id);
       break;

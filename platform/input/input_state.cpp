@@ -33,12 +33,19 @@ void InputState::AddMouseMotion(Vec2 delta) {
   if (delta != Vec2(0, 0)) lastDevice_ = InputDevice::KeyboardMouse;
 }
 
+std::optional<Vec2> InputState::FingerAt(int id) const {
+  for (auto& [down, pixel] : fingersDown_)
+    if (down == id) return pixel;
+  return std::nullopt;
+}
+
 void InputState::AddTouch(const TouchEvent& event) {
-  auto down = std::find(fingersDown_.begin(), fingersDown_.end(), event.id);
+  auto down = std::find_if(fingersDown_.begin(), fingersDown_.end(), [&](auto& f) { return f.first == event.id; });
   bool isDown = down != fingersDown_.end();
   // A finger is down before it moves or lifts, and goes down only once.
   if ((event.phase == TouchPhase::Down) == isDown) return;
-  if (event.phase == TouchPhase::Down) fingersDown_.push_back(event.id);
+  if (event.phase == TouchPhase::Down) fingersDown_.emplace_back(event.id, event.pixel);
+  if (event.phase == TouchPhase::Move) down->second = event.pixel;
   if (event.phase == TouchPhase::Up) fingersDown_.erase(down);
   pendingTouches_.push_back(event);
   lastDevice_ = InputDevice::Touch;
@@ -62,7 +69,7 @@ void InputState::ReleaseAll() {
   buttons_.fill(false);
   pad_.fill(0);
   padButtons_.fill(false);
-  for (int id : std::vector<int>(fingersDown_)) pendingTouches_.push_back({id, TouchPhase::Up, {0, 0}});
+  for (auto& [id, pixel] : fingersDown_) pendingTouches_.push_back({id, TouchPhase::Up, pixel, true});
   fingersDown_.clear();
 }
 

@@ -15,6 +15,8 @@
 // one control state and hands taps on buttons to the UI.
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -35,6 +37,8 @@ struct TouchEvent {
   int id = 0;
   TouchPhase phase = TouchPhase::Down;
   Vec2 pixel{0, 0};
+  // An Up that is no lift by the player (the game lost focus): it clicks nothing.
+  bool cancelled = false;
 };
 
 class InputState : public Service {
@@ -53,6 +57,8 @@ class InputState : public Service {
   bool PadPressed(PadButton b) const { return padPressed_[Index(b)]; }
   // The device the player last used; the touch controls show while it is Touch.
   InputDevice LastDevice() const { return lastDevice_; }
+  // Where a finger that is down was last reported, in pixels.
+  std::optional<Vec2> FingerAt(int id) const;
   // The backend holds the mouse for the match (relative mode, no cursor):
   // only then does mouse movement turn the view.
   bool PointerCaptured() const { return captured_; }
@@ -67,7 +73,7 @@ class InputState : public Service {
   void SetPadButton(PadButton b, bool down);
   void SetPointerCaptured(bool captured) { captured_ = captured; }
   void SetLastDevice(InputDevice device) { lastDevice_ = device; }
-  // Lets go of everything (the window lost focus); fingers down are lifted.
+  // Lets go of everything (the window lost focus); fingers down are lifted, cancelled.
   void ReleaseAll();
 
   // Frame step 1: what came in since the last frame becomes this frame's.
@@ -90,7 +96,7 @@ class InputState : public Service {
   Vec2 delta_{0, 0}, pendingDelta_{0, 0};
   float wheel_ = 0, pendingWheel_ = 0;
   std::vector<TouchEvent> touches_, pendingTouches_;
-  std::vector<int> fingersDown_;
+  std::vector<std::pair<int, Vec2>> fingersDown_;  // id, last pixel
   std::array<float, kAxes> pad_{};
   std::array<bool, kPadButtons> padButtons_{}, padPressed_{}, pendingPadPressed_{};
   InputDevice lastDevice_ = InputDevice::None;

@@ -1,7 +1,7 @@
 // Fingers, the screen and focus from a script (docs/driver.md):
 //   touch down ID X Y    a finger goes down at (X, Y)
 //   touch move ID X Y    it moves there
-//   touch up ID          it lifts
+//   touch up ID          it lifts where it last was
 //   tap X Y              a finger goes down and lifts at (X, Y); runs one frame
 //   screen W H           the screen is W x H pixels from now on (portrait when H > W)
 //   focus lost|back      the game loses or gets back the player's attention
@@ -9,7 +9,8 @@
 // messages; touches reach the game in the next frame, in the order given.
 // Expressions: controls.device (keyboard-mouse, touch, gamepad or none),
 // controls.pointer-wanted (whether a window would hold the mouse now),
-// view.yaw and view.pitch (the player's view in degrees; pitch > 0 looks down).
+// view.yaw and view.pitch (the player's view in degrees; pitch > 0 looks down),
+// and ui.centre PATH (where a tap on that scene object lands: "X,Y").
 #include <cmath>
 
 #include "app/driver/driver_extensions.h"
@@ -17,6 +18,7 @@
 #include "kit/fps_movement.h"
 #include "platform/input/controls.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/ui_layout.h"
 
 namespace hf {
 
@@ -57,11 +59,20 @@ void Finger(DriverContext& ctx, int id, TouchPhase phase, Vec2 units) {
 std::string RunTouch(DriverContext& ctx, const DriverArgs& args) {
   int id = static_cast<int>(At(args, 1));
   if (args[0] == "up") {
-    Finger(ctx, id, TouchPhase::Up, {0, 0});
+    ctx.EnsureSceneStarted();
+    auto& input = ctx.engine().Get<InputState>();
+    auto at = input.FingerAt(id);
+    if (!at) return "finger " + args[1] + " is not down";
+    input.AddTouch({id, TouchPhase::Up, *at});
     return "";
   }
+  bool down = args[0] == "down";
+  ctx.EnsureSceneStarted();
+  bool isDown = ctx.engine().Get<InputState>().FingerAt(id).has_value();
+  if (down && isDown) return "finger " + args[1] + " is already down";
+  if (!down && !isDown) return "finger " + args[1] + " is not down";
   Vec2 at{static_cast<float>(At(args, 2)), static_cast<float>(At(args, 3))};
-  Finger(ctx, id, args[0] == "down" ? TouchPhase::Down : TouchPhase::Move, at);
+  Finger(ctx, id, down ? TouchPhase::Down : TouchPhase::Move, at);
   return "";
 }
 
@@ -121,12 +132,22 @@ Reading ReadView(DriverContext& ctx, const std::string& head, const DriverArgs&)
   return Reading::Fail("unknown \"" + head + "\" (view.yaw, view.pitch)");
 }
 
+Reading ReadCentre(DriverContext& ctx, const std::string&, const DriverArgs& args) {
+  auto* object = ctx.engine().world().FindByPath(args[0]);
+  if (!object) return Reading::Fail("no object " + args[0]);
+  auto rect = ScreenRect(*object);
+  if (!rect) return Reading::Fail(args[0] + " is not under a canvas");
+  Vec2 c = rect->Center();
+  return Reading::Of(FormatFloat(c.x) + "," + FormatFloat(c.y));
+}
+
 [[maybe_unused]] const bool registered =
     (RegisterDriverCommand("touch", RunTouch, CheckTouch), RegisterDriverCommand("tap", RunTap, [](const DriverArgs& a) {
        return a.size() == 2 ? CheckNumbers(a, 0, "tap takes X Y") : std::string("tap takes X Y");
      }),
      RegisterDriverCommand("screen", RunScreen, CheckScreen), RegisterDriverCommand("focus", RunFocus, CheckFocus),
-     RegisterDriverExpression("controls", ReadControls), RegisterDriverExpression("view", ReadView), true);
+     RegisterDriverExpression("controls", ReadControls), RegisterDriverExpression("view", ReadView),
+     RegisterDriverExpression("ui.centre", ReadCentre, ExactArgs(1)), true);
 
 }  // namespace
 }  // namespace hf
