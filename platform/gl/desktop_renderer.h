@@ -6,8 +6,8 @@
 // context to be current.
 #include <string>
 
-#include "platform/desktop/scene_renderer.h"
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gl/scene_renderer.h"
+#include "platform/gl/ui_renderer.h"
 #include "platform/ui/screen_shape.h"
 
 namespace hf {

@@ -5,10 +5,10 @@
 // left; texts are SDL_ttf renderings placed by their alignment.
 #include <memory>
 
-#include "platform/desktop/gl_program.h"
-#include "platform/desktop/gl_texture.h"
-#include "platform/desktop/picture_cache.h"
-#include "platform/desktop/text_cache.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/gl_texture.h"
+#include "platform/gl/picture_cache.h"
+#include "platform/gl/text_cache.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/portrait_hint.h"
 #include "platform/ui/screen_shape.h"

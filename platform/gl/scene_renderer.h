@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 
-#include "platform/desktop/gl_mesh.h"
-#include "platform/desktop/gl_program.h"
-#include "platform/desktop/viewport.h"
+#include "platform/gl/gl_mesh.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/viewport.h"
 #include "platform/render/scene_3d.h"
 
 namespace hf {
