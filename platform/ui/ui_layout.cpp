@@ -49,6 +49,11 @@ void Collect(SceneObject* o, std::vector<SceneObject*>& out) {
 
 UiRect CanvasRect(World& world) { return world.engine().Get<Screen>().Shape().Canvas(); }
 
+UiRect ScreenArea(World& world) {
+  Vec2 size = world.engine().Get<Screen>().Shape().Size();
+  return {0, 0, size.x, size.y};
+}
+
 std::optional<UiRect> ScreenRect(const SceneObject& object) {
   auto p = Place(object);
   if (!p) return std::nullopt;

@@ -25,6 +25,8 @@ constexpr UiRect kScreenRect{0, 0, 1920, 1080};
 // Where canvases lay out on the screen the game is shown on: the safe area in
 // reference units (kScreenRect on a 16:9 screen, and headless).
 UiRect CanvasRect(World& world);
+// The whole screen in reference units (the canvas and its safe-area margins).
+UiRect ScreenArea(World& world);
 
 // The element's rect, or none when it is not under a canvas.
 std::optional<UiRect> ScreenRect(const SceneObject& object);
