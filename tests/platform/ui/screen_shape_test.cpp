@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_system.h"
 #include "platform/ui/screen.h"
 #include "support/engine_fixture.h"
 
@@ -68,6 +69,16 @@ TEST_F(ScreenTest, UpsideDownTheGameTimeStandsStillAndRealTimeGoesOn) {
   screen.SetSize(2340, 1080);
   Frames(60);
   EXPECT_NEAR(engine().clock().GameTime(), game + 1, 1e-9);
+}
+
+TEST_F(ScreenTest, WithoutFocusNothingIsHeard) {
+  auto& screen = engine().Get<Screen>();
+  screen.SetFocused(false);
+  EXPECT_TRUE(engine().Get<AudioSystem>().Silent());
+  EXPECT_TRUE(screen.Interrupted());
+  screen.SetFocused(true);
+  EXPECT_FALSE(engine().Get<AudioSystem>().Silent());
+  EXPECT_FALSE(screen.Interrupted());
 }
 
 TEST_F(ScreenTest, CanvasesLayOutOnTheScreensShape) {
