@@ -1,21 +1,30 @@
 // The phone build in the browser: the page's frame callback drives the same
 // fixed-step pacer as the window loop, and the world is drawn with WebGL 2.
 // The store lives on IndexedDB (mounted at /data and read before main runs,
-// see platform/web/site/pre.js); every save is followed by a sync.
+// see platform/web/site/pre.js); every save is followed by a sync. Sound
+// starts with the player's first touch, click or key, as browsers require.
 #include <emscripten.h>
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "app/driver/driver_context.h"
+#include "app/driver/expression.h"
 #include "app/driver/press_check.h"
+#include "app/driver/script_tokenizer.h"
+#include "app/driver/value_text.h"
 #include "app/game_session.h"
+#include "platform/audio/audio_system.h"
 #include "platform/clock/frame_pacer.h"
 #include "platform/gl/desktop_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
+#include "platform/ui/screen.h"
 #include "platform/web/backend/web_canvas.h"
 #include "platform/web/backend/web_input.h"
+#include "platform/web/backend/openal_output.h"
 #include "platform/web/backend/web_outlets.h"
 
 namespace hf {
@@ -43,8 +52,8 @@ class WebGame {
     if (ended_) return;
     Engine& engine = session_.engine();
     canvas_->FitToPage();
-    WebPointerSpace space{LetterboxViewport(canvas_->width(), canvas_->height()), canvas_->height(),
-                          canvas_->pixelRatio()};
+    WebPointerSpace space{Shape(), canvas_->pixelRatio()};
+    engine.Get<Screen>().SetSize(space.shape.width, space.shape.height);
     input_.Poll(engine, space);
     if (input_.TakeHidden()) {
       // A hidden page may never come back: keep what the player has.
@@ -60,7 +69,25 @@ class WebGame {
       hf_sync_store();
     }
     if (engine.QuitRequested()) return End();
-    if (steps > 0) renderer_.Draw(engine.world(), canvas_->width(), canvas_->height());
+    if (steps == 0) return;
+    input_.HoldPointerFor(engine);
+    renderer_.Draw(engine.world(), Shape());
+  }
+
+  // Called from the page's handler of the first touch, click or key (see
+  // index.html): an audio context made there is allowed to play.
+  void StartAudio() {
+    if (audioTried_) return;
+    audioTried_ = true;
+    std::string why;
+    auto output = OpenAlOutput::Open(why);
+    Engine& engine = session_.engine();
+    if (!output) {
+      engine.log().Write("audio: " + why + "; playing silently");
+      return;
+    }
+    engine.Get<AudioSystem>().SetOutput(std::move(output));
+    engine.log().Write("audio: started on the first touch");
   }
 
   // A page cannot close itself: the game ends, saves, and says how to come back.
@@ -83,10 +110,28 @@ class WebGame {
     if (space != std::string::npos) request.arg = spec.substr(space + 1);
     PressTarget target = FindPressTarget(session_.engine().world(), request);
     if (!target.refusal.empty()) return nlohmann::json{{"error", target.refusal}}.dump();
-    Viewport v = LetterboxViewport(canvas_->width(), canvas_->height());
-    double x = v.x + target.point.x * v.Scale();
-    double y = canvas_->height() - (v.y + target.point.y * v.Scale());
-    return nlohmann::json{{"x", x / canvas_->pixelRatio()}, {"y", y / canvas_->pixelRatio()}}.dump();
+    Vec2 pixel = Shape().PixelAt(target.point);
+    return nlohmann::json{{"x", pixel.x / canvas_->pixelRatio()}, {"y", pixel.y / canvas_->pixelRatio()}}.dump();
+  }
+
+  // For the page's tests: reads one expression of the driver's script
+  // language ("kit.enemies-alive", "ui.centre PATH", Class.Field chains).
+  std::string Read(const std::string& text) {
+    TokenizedLine line = TokenizeLine(text);
+    Expression expression;
+    std::string error = line.error.empty() ? ParseExpression(line.tokens, expression) : line.error;
+    if (!error.empty()) return nlohmann::json{{"error", error}}.dump();
+    std::ostringstream out;
+    DriverContext context(session_, out);
+    Reading reading = expression.read(context);
+    if (!reading.ok()) return nlohmann::json{{"error", reading.error}}.dump();
+    return nlohmann::json{{"value", DriverText(reading.value)}}.dump();
+  }
+
+  // For the page's tests: a point in reference units (origin bottom-left) in CSS pixels of the page.
+  std::string PagePoint(double x, double y) {
+    Vec2 pixel = Shape().PixelAt({static_cast<float>(x), static_cast<float>(y)});
+    return nlohmann::json{{"x", pixel.x / canvas_->pixelRatio()}, {"y", pixel.y / canvas_->pixelRatio()}}.dump();
   }
 
   // For the page's tests: where the game is.
@@ -99,6 +144,8 @@ class WebGame {
   }
 
  private:
+  ScreenShape Shape() const { return {canvas_->width(), canvas_->height(), 0}; }
+
   std::unique_ptr<WebCanvas> canvas_;  // first: the GL objects below go before the context
   DesktopRenderer renderer_;
   WebInput input_;
@@ -107,6 +154,7 @@ class WebGame {
   double last_ = 0;
   int syncedSaves_ = 0;
   bool ended_ = false;
+  bool audioTried_ = false;
 };
 
 WebGame* game = nullptr;
@@ -120,6 +168,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_state() {
   static std::string text;
   text = hf::game ? hf::game->State() : "{}";
   return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_read(const char* expression) {
+  static std::string text;
+  text = hf::game ? hf::game->Read(expression) : "{\"error\":\"not started\"}";
+  return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_page_point(double x, double y) {
+  static std::string text;
+  text = hf::game ? hf::game->PagePoint(x, y) : "{\"error\":\"not started\"}";
+  return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void hf_web_start_audio() {
+  if (hf::game) hf::game->StartAudio();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_button_point(const char* spec) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <tuple>
 
 #include "app/demo.h"
 
@@ -9,6 +10,7 @@
 #include "platform/desktop/clipboard_share_sink.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/clock/frame_pacer.h"
+#include "platform/input/input_state.h"
 #endif
 
 namespace hf {
@@ -46,7 +48,9 @@ constexpr int kMaxStepsPerDraw = 4;
 
 class WindowLoop {
  public:
-  WindowLoop(DesktopBackend& backend, const SessionOptions& options) : backend_(backend), session_(options) {
+  WindowLoop(DesktopBackend& backend, const SessionOptions& options, bool touchUi)
+      : backend_(backend), session_(options) {
+    if (touchUi) session_.engine().Get<InputState>().SetLastDevice(InputDevice::Touch);
     backend_.DescribeTo(session_.engine());
     backend_.AttachAudio(session_.engine());
     InstallDesktopOutlets(session_.engine());
@@ -57,7 +61,8 @@ class WindowLoop {
  private:
   bool Leaving() { return session_.engine().QuitRequested(); }
   void DrawAndPresent() {
-    backend_.Draw(session_.engine().world());
+    backend_.HoldPointerFor(session_.engine());
+    backend_.Draw(session_.engine());
     backend_.Present();
   }
   int End(int code) {
@@ -96,7 +101,7 @@ int WindowLoop::RunFrames(int frames, const std::optional<std::filesystem::path>
     DrawAndPresent();
   }
   if (!screenshot) return End(0);
-  backend_.Draw(session_.engine().world());
+  backend_.Draw(session_.engine());
   std::string why;
   if (!backend_.SaveScreenshot(*screenshot, why)) {
     std::cerr << "huefire: screenshot not saved: " << why << "\n";
@@ -114,10 +119,12 @@ int RunWindowOrDemo(const SessionOptions& options, const WindowOptions& window) 
   WindowSettings settings;
   // A counted run is a batch job: no waiting for the screen's refresh.
   settings.vsync = !window.frames && !window.screenshot;
+  if (window.size) std::tie(settings.width, settings.height) = *window.size;
+  settings.safeInset = window.safeInset;
   std::string why;
   auto backend = DesktopBackend::Open(settings, why);
   if (!backend) return FallBack(options, window, why);
-  WindowLoop loop(*backend, options);
+  WindowLoop loop(*backend, options, window.touchUi);
   if (!window.frames && !window.screenshot) return loop.RunRealTime();
   return loop.RunFrames(window.frames.value_or(kScreenshotFrames), window.screenshot);
 }

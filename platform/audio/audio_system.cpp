@@ -75,7 +75,7 @@ void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
 void AudioSystem::AdvanceFrame(double seconds) {
   PruneVoices();
   RenderFrame(seconds);
-  if (paused_) return;
+  if (Silent()) return;
   for (auto& v : voices_) {
     v.position += seconds;
     const double length = v.clip->lengthSeconds;
@@ -86,7 +86,7 @@ void AudioSystem::AdvanceFrame(double seconds) {
 
 void AudioSystem::RenderFrame(double seconds) {
   std::vector<VoiceMix> mix;
-  if (!paused_)
+  if (!Silent())
     for (auto& v : voices_) mix.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()), v.loop});
   output_->Render(mix, seconds);
 }

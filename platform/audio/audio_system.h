@@ -26,6 +26,9 @@ class AudioSystem : public Service {
   // A full-screen ad pauses the game's music and effects.
   void SetPausedForOverlay(bool paused);
   bool PausedForOverlay() const { return paused_; }
+  // The game lost the player's attention (window minimised, app switched away): nothing is heard.
+  void SetSilencedForFocus(bool silenced) { unfocused_ = silenced; }
+  bool Silent() const { return paused_ || unfocused_; }
 
   // Effects played since this engine started, in order, by clip name. Looping
   // clips (music) are not effects and are left out.
@@ -63,6 +66,7 @@ class AudioSystem : public Service {
   std::vector<std::string> played_;
   std::unique_ptr<AudioOutput> output_;
   bool paused_ = false;
+  bool unfocused_ = false;
 };
 
 }  // namespace hf

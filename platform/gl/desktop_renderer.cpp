@@ -1,19 +1,17 @@
 #include "platform/gl/desktop_renderer.h"
 
+#include "platform/ui/portrait_hint.h"
+
 namespace hf {
 
-void DesktopRenderer::Draw(const World& world, int drawableWidth, int drawableHeight) {
-  viewport_ = LetterboxViewport(drawableWidth, drawableHeight);
-  glViewport(0, 0, drawableWidth, drawableHeight);
+void DesktopRenderer::Draw(const World& world, const ScreenShape& shape) {
+  glViewport(0, 0, shape.width, shape.height);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (viewport_.width <= 0) return;
-  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-  glEnable(GL_SCISSOR_TEST);
-  scene_.Draw(world, viewport_);
-  ui_.Draw(world, viewport_);
-  glDisable(GL_SCISSOR_TEST);
+  if (shape.width <= 0 || shape.height <= 0) return;
+  if (shape.Portrait()) return ui_.DrawHint(LayOutPortraitHint(shape), shape);
+  scene_.Draw(world, {0, 0, shape.width, shape.height});
+  ui_.Draw(world, shape);
 }
 
 }  // namespace hf

@@ -7,7 +7,7 @@
 
 #include "platform/gl/gl_mesh.h"
 #include "platform/gl/gl_program.h"
-#include "platform/gl/letterbox.h"
+#include "platform/gl/viewport.h"
 #include "platform/render/scene_3d.h"
 
 namespace hf {

@@ -1,16 +1,17 @@
 #pragma once
 // The UI pass: every element of the active canvases back to front, in
-// reference units fitted to the letterboxed viewport. Images are quads of
+// reference units of the screen's shape (platform/ui/screen_shape.h). Images are quads of
 // their colour (times their picture), filled ones cut at fillAmount from the
 // left; texts are stb_truetype layouts placed by their alignment.
 #include <memory>
 
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gl_texture.h"
-#include "platform/gl/letterbox.h"
 #include "platform/gl/picture_cache.h"
 #include "platform/gl/text_cache.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/portrait_hint.h"
+#include "platform/ui/screen_shape.h"
 
 namespace hf {
 
@@ -25,12 +26,15 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  void Draw(const World& world, const Viewport& viewport);
+  void Draw(const World& world, const ScreenShape& shape);
+  void DrawHint(const PortraitHint& hint, const ScreenShape& shape);
   const std::string& TextProblem() const { return texts_.problem(); }
 
  private:
   void DrawImage(const Image& image, const UiRect& rect);
-  void DrawText(const Text& text, const UiRect& rect, const Viewport& viewport);
+  void Begin(const ScreenShape& shape);
+  void End();
+  void DrawText(const TextLook& look, float fontSize, const UiRect& rect, float scale);
   // `uv` runs from the picture's left (u 0) and top row (v 0).
   void DrawQuad(const UiRect& rect, const UiRect& uv, const Color& tint, const GlTexture& texture);
 

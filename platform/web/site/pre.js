@@ -12,17 +12,19 @@ Module.preRun.push(function () {
 });
 
 // Writes /data to IndexedDB. A call during a sync runs again right after it, so
-// the last save always lands.
+// the last save always lands. hfStoreWriting is true until it has.
+Module.hfStoreWriting = false;
 Module.hfSyncStore = (function () {
   var busy = false, again = false;
   function run() {
+    Module.hfStoreWriting = true;
     if (busy) { again = true; return; }
     busy = true;
     FS.syncfs(false, function (error) {
       busy = false;
       if (error) console.warn("store: not written to IndexedDB: " + error);
-      Module.hfStoreSyncs = (Module.hfStoreSyncs || 0) + 1;
-      if (again) { again = false; run(); }
+      if (again) { again = false; run(); return; }
+      Module.hfStoreWriting = false;
     });
   }
   return run;

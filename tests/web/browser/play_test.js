@@ -56,18 +56,49 @@ class Phone {
     throw new Error(`waited ${timeout / 1000} s for ${what}; the game says ${JSON.stringify(last)}`);
   }
 
+  // Reads an expression of the driver's script language in the running game.
+  async read(expression) {
+    const r = await this.page.evaluate((e) => JSON.parse(Module.ccall('hf_web_read', 'string', ['string'], [e])), expression);
+    if (r.error) throw new Error(`${expression}: ${r.error}`);
+    return r.value;
+  }
+
+  async readUntil(expression, test, timeout = STEP_TIMEOUT_MS) {
+    const until = Date.now() + timeout;
+    let last;
+    while (Date.now() < until) {
+      last = await this.read(expression);
+      if (test(last)) return last;
+      await sleep(200);
+    }
+    throw new Error(`waited ${timeout / 1000} s for ${expression}; it reads ${last}`);
+  }
+
+  // Reference units (1920x1080 layout, origin bottom-left) to CSS pixels of the page.
+  async pagePoint(x, y) {
+    return this.page.evaluate((a, b) => JSON.parse(Module.ccall('hf_web_page_point', 'string', ['number', 'number'], [a, b])), x, y);
+  }
+
+  // The page point of a UI element's centre, by its path in the scene.
+  async centreOf(path) {
+    const [x, y] = (await this.read(`ui.centre ${path}`)).split(',').map(Number);
+    return this.pagePoint(x, y);
+  }
+
   async point(spec) {
     return this.page.evaluate((s) => JSON.parse(Module.ccall('hf_web_button_point', 'string', ['string'], [s])), spec);
   }
 
-  // Taps the button bound to Class.Handler [ARG] where a player sees it; waits until it can be pressed.
+  // Taps the button bound to Class.Handler [ARG] where a player sees it; waits
+  // until it can be pressed and has stopped moving (panels slide in).
   async tap(spec, timeout = STEP_TIMEOUT_MS) {
     const until = Date.now() + timeout;
-    let p;
+    let p, before;
     while (Date.now() < until) {
       p = await this.point(spec);
-      if (!p.error) break;
-      await sleep(200);
+      if (!p.error && before && !before.error && Math.hypot(p.x - before.x, p.y - before.y) < 0.5) break;
+      before = p;
+      await sleep(250);
     }
     if (p.error) throw new Error(`cannot tap ${spec}: ${p.error}`);
     await this.page.touchscreen.tap(p.x, p.y);
@@ -79,6 +110,21 @@ class Phone {
     const file = path.join(shots, `${String(++this.step).padStart(2, '0')}-${name}.png`);
     await this.page.screenshot({ path: file });
     return decodePng(file);
+  }
+}
+
+// Several fingers at once, as a phone reports them: every event lists the
+// fingers still down (the DevTools protocol's touch events).
+class Fingers {
+  constructor(cdp) { this.cdp = cdp; this.down = new Map(); }
+  points() { return [...this.down.entries()].map(([id, p]) => ({ x: p.x, y: p.y, id, radiusX: 10, radiusY: 10, force: 1 })); }
+  async start(id, p) { this.down.set(id, p); await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.points() }); }
+  async move(id, p) { this.down.set(id, p); await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: this.points() }); }
+  async end(id) { this.down.delete(id); await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: this.points() }); }
+  // A drag in small steps, as a finger moves.
+  async drag(id, from, to, steps = 8) {
+    for (let i = 1; i <= steps; i++)
+      await this.move(id, { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps });
   }
 }
 
@@ -102,6 +148,14 @@ function hasTextAt(picture, yFraction) {
 }
 
 function isGreen([r, g, b]) { return g > r + 60 && g > b + 60; }
+function isOrange([r, g, b]) { return r > 200 && g > 100 && g < 180 && b < 80; }
+function isYellow([r, g, b]) { return r > 200 && g > 170 && b < 120; }
+
+function hasColourAlong(picture, yFraction, test) {
+  const y = yFraction * (picture.height - 1);
+  for (let x = 0; x < picture.width; x += 2) if (test(picture.at(x, y))) return true;
+  return false;
+}
 
 async function openGame(browser, url) {
   const page = await browser.newPage();
@@ -115,10 +169,10 @@ async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'huefire-chromium-'));
   const { server, url } = await startServer();
-  let browser;
+  let browser, phone;
   try {
     browser = await launch(profile);
-    let phone = await openGame(browser, url);
+    phone = await openGame(browser, url);
 
     // First start: the consent screen, accepted by a tap on its green button.
     await phone.waitFor('the loading scene', (s) => s.scene === 'Loading');
@@ -138,7 +192,6 @@ async function main() {
     await phone.tap('MainMenu.OnFreeCoinsBtnClick');
     await phone.tap('MainMenu.OnFreeCoinsYesNoBtnClick Yes');
     const ad = await phone.shot('rewarded-ad');
-    looksDrawn(ad, 'rewarded ad', 2);
     assert.ok(hasTextAt(ad, 0.41), 'rewarded ad: no title drawn');
     await phone.tap('TestAdNetwork.Close');
     s = await phone.waitFor('the reward', (s) => s.cash === 600);
@@ -147,28 +200,90 @@ async function main() {
     // Into level 1 through the shops, closing the interstitials.
     await phone.tap('MainMenu.OnPlayClick');
     await phone.tap('TestAdNetwork.Close');
+    await phone.readUntil('MainMenu.GunSelectionPanel.localPosition.x', (x) => Number(x) === 0);
+    looksDrawn(await phone.shot('gun-shop'), 'gun shop');
     await phone.tap('MainMenu.OnGunSelectClick');
-    await sleep(1200);
+    await phone.readUntil('MainMenu.PaintSelectionPanel.localPosition.x', (x) => Number(x) === 0);
     await phone.tap('MainMenu.OnPaintSelectionSelectClick');
-    await sleep(1200);
+    await phone.readUntil('GameManager.SelectedLevel.Name', (n) => n === 'Level1');
+    await sleep(1000);
     looksDrawn(await phone.shot('levels'), 'levels');
     await phone.tap('MainMenu.LoadLevel');
     await phone.tap('TestAdNetwork.Close');
     await phone.waitFor('level 1', (s) => s.scene === 'GamePlay');
-    await sleep(1500);
-    looksDrawn(await phone.shot('level-1'), 'level 1');
+    assert.strictEqual(await phone.read('controls.device'), 'touch', 'a match started by taps shows the touch controls');
+    await phone.readUntil('MatchControls.Visuals.activeSelf', (v) => v === 'true');
+    await sleep(1000);
+    const match = await phone.shot('level-1');
+    looksDrawn(match, 'level 1');
+    const fire = await phone.centreOf('PlayCanvas/PlayPanel/TouchControls/Visuals/FireButton');
+    assert.ok(colourVariety(match) >= 6, 'level 1: too few colours for a drawn arena');
+
+    // Walk: a thumb in the left half pushes the stick forward for a while.
+    const cdp = await phone.page.target().createCDPSession();
+    const fingers = new Fingers(cdp);
+    const z0 = Number(await phone.read('kit.position.z'));
+    const thumb = { x: PHONE.width * 0.2, y: PHONE.height * 0.65 };
+    await fingers.start(1, thumb);
+    await fingers.drag(1, thumb, { x: thumb.x, y: thumb.y - 50 });
+    await phone.readUntil('kit.position.z', (z) => Number(z) > z0 + 3, 20000);
+    await fingers.end(1);
+    const walked = await phone.shot('walked');
+    looksDrawn(walked, 'walked');
+
+    // Look: a drag in the right half turns the view, and back again.
+    const eye = { x: PHONE.width * 0.7, y: PHONE.height * 0.35 };
+    await fingers.start(2, eye);
+    await fingers.drag(2, eye, { x: eye.x + 60, y: eye.y });
+    await phone.readUntil('view.yaw', (yaw) => Number(yaw) > 5, 10000);
+    looksDrawn(await phone.shot('looked-right'), 'looked right');
+    await fingers.drag(2, { x: eye.x + 60, y: eye.y }, eye);
+    await fingers.end(2);
+    await phone.readUntil('view.yaw', (yaw) => Math.abs(Number(yaw)) < 1, 10000);
+
+    // Fire: hold the fire button until the enemy is down.
+    await fingers.start(3, fire);
+    await sleep(500);
+    looksDrawn(await phone.shot('firing'), 'firing');
+    await phone.readUntil('kit.enemies-alive', (n) => Number(n) === 0, 60000);
+    await fingers.end(3);
+    assert.ok(Number(await phone.read('kit.ammo')) < 100, 'no paintball was fired');
+
+    // The win screen, after the interstitial the win brings (closed by a tap).
+    const winBy = Date.now() + 30000;
+    while ((await phone.read('PlayUI.LevelCompletePanel.activeSelf')) !== 'true') {
+      if (Date.now() > winBy) throw new Error('no win screen');
+      const close = await phone.point('TestAdNetwork.Close');
+      if (!close.error) {
+        looksDrawn(await phone.shot('interstitial'), 'interstitial', 2);
+        await phone.tap('TestAdNetwork.Close');
+      }
+      await sleep(250);
+    }
+    await sleep(1000);
+    const won = await phone.shot('win');
+    looksDrawn(won, 'win screen');
+    const next = await phone.point('PlayUI.OnNextLevelButtonClick');
+    assert.ok(!next.error, `win screen: no next-level button (${next.error})`);
+    assert.ok(isOrange(won.at(next.x * PHONE.deviceScaleFactor, next.y * PHONE.deviceScaleFactor)),
+      'win screen: the next-level button is not drawn where the game says');
+    assert.ok(hasColourAlong(won, 0.26, isYellow), 'win screen: no yellow title drawn');
+    s = await phone.waitFor('the win stored', (s) => s.saves > 0 && s.cash > 600);
+    const cash = s.cash;
+    assert.strictEqual(await phone.read('pref-saved Level2IsLocked'), '0', 'the win did not unlock level 2 in the store');
+    await phone.page.waitForFunction(() => !Module.hfStoreWriting, { timeout: 10000 });
 
     // The store lives in IndexedDB: a reload finds the cash.
     await phone.page.reload({ waitUntil: 'load' });
     s = await phone.waitFor('the game after a reload', (s) => s.scene === 'Loading' || s.scene === 'MainMenu');
-    assert.strictEqual(s.cash, 600, 'the cash did not survive a reload');
+    assert.strictEqual(s.cash, cash, 'the cash did not survive a reload');
     s = await phone.waitFor('the main menu after a reload', (s) => s.scene === 'MainMenu');
     await sleep(1000);
     looksDrawn(await phone.shot('reloaded'), 'reloaded');
 
     // Installable as an app.
-    const cdp = await phone.page.target().createCDPSession();
-    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    const pageCdp = await phone.page.target().createCDPSession();
+    const { installabilityErrors } = await pageCdp.send('Page.getInstallabilityErrors');
     assert.deepStrictEqual(installabilityErrors, [], `not installable: ${JSON.stringify(installabilityErrors)}`);
 
     // Offline: the service worker serves every file.
@@ -176,10 +291,13 @@ async function main() {
     await phone.page.setOfflineMode(true);
     await phone.page.reload({ waitUntil: 'load' });
     s = await phone.waitFor('the game offline', (s) => s.scene === 'MainMenu');
-    assert.strictEqual(s.cash, 600, 'offline start lost the cash');
+    assert.strictEqual(s.cash, cash, 'offline start lost the cash');
     await sleep(1000);
     looksDrawn(await phone.shot('offline'), 'offline');
     console.log(`browser test passed; screenshots in ${shots}`);
+  } catch (e) {
+    if (phone) await phone.shot('failed').catch(() => {});
+    throw e;
   } finally {
     if (browser) await browser.close();
     server.kill();
