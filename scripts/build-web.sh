@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the phone build (WebAssembly, Debian's Emscripten) in build-web/:
-# the headless form for node (app/huefire.js) and the browser game (web/site/).
+# the headless form for node (app/huefire.js) and the browser game (site/).
 #   scripts/build-web.sh [extra cmake options]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -15,3 +15,12 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON -DHF_BUILD_BE
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j"$jobs" --output-on-failure --timeout 900
+
+# The phone build: its headless form plays the driver scenarios under node,
+# and the browser test plays the page in headless Chromium.
+if command -v emcc >/dev/null 2>&1; then
+  HF_JOBS="$jobs" bash scripts/build-web.sh
+  ctest --test-dir build-web -j"$jobs" --output-on-failure --timeout 600
+else
+  echo "test.sh: the phone build is skipped: no emcc (scripts/install-deps.sh installs Debian's emscripten)"
+fi

@@ -12,3 +12,9 @@ foreach(script ${scenarios})
             -DSCRIPT=${script} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-data/${stem}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/run_scenario.cmake)
 endforeach()
+
+# The browser game in headless Chromium with phone emulation, played by touch.
+add_test(NAME web.browser.play
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+          ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node)
+set_tests_properties(web.browser.play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 4)

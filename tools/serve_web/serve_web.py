@@ -35,6 +35,8 @@ def main() -> int:
     server = http.server.ThreadingHTTPServer((args.host, args.port), functools.partial(Handler, directory=args.site))
     host, port = server.server_address[:2]
     print(f"serving http://{host}:{port}/", flush=True)
+    if host in ("0.0.0.0", "::"):
+        print("  (every address of this machine: open http://THIS-MACHINE'S-ADDRESS:%d/ on the phone)" % port, flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
