@@ -25,8 +25,10 @@ using Vars = SceneVars;
 
 // Deeper objects are refused: each level is built by a call of its own.
 constexpr int kMaxObjectNesting = 32;
-// More copies than any scene needs; a typo should not build a million objects.
+// More copies and objects than any scene needs: a typo, or copies inside
+// copies, should not build a million objects.
 constexpr int64_t kMaxCopies = 1000;
+constexpr size_t kMaxSceneObjects = 20000;
 // Keys of an object entry; "copies", "vars" and "step" only with a copy count.
 constexpr const char* kObjectKeys[] = {"name",     "active",   "position", "rotation", "scale", "rect",
                                        "components", "children", "surviveSceneLoads"};
@@ -152,6 +154,8 @@ class SceneBuilder {
     }
     if (position) spec["position"] = *position;
     if (!spec["name"].is_string()) Fail(Here(parent), "an object's \"name\" must be text");
+    if (created_.size() >= kMaxSceneObjects)
+      Fail(Here(parent), "the scene would hold more than " + std::to_string(kMaxSceneObjects) + " objects");
     auto* obj = engine_.world().CreateObject(spec["name"].get<std::string>(), parent);
     created_.push_back(obj);
     std::string where = Here(obj);

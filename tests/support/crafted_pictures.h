@@ -60,12 +60,15 @@ inline uint32_t GeneratedPixel(uint32_t x, uint32_t y) {
   return (x * 7 & 0xFF) << 24 | (y * 5 & 0xFF) << 16 | ((x ^ y) & 0xFF) << 8 | 0xFF;
 }
 
+inline uint32_t FlatPixel(uint32_t, uint32_t) { return 0x3366CCFF; }
+
 // A well-formed RGBA PNG, its rows deflated one at a time; Adam7 when interlaced.
-inline std::string GeneratedPng(uint32_t width, uint32_t height, bool interlaced = false) {
+inline std::string GeneratedPng(uint32_t width, uint32_t height, bool interlaced = false,
+                                uint32_t (*pixel)(uint32_t, uint32_t) = GeneratedPixel, int level = 1) {
   static const int kStartX[7] = {0, 4, 0, 2, 0, 1, 0}, kStartY[7] = {0, 0, 4, 0, 2, 0, 1};
   static const int kStepX[7] = {8, 8, 4, 4, 2, 2, 1}, kStepY[7] = {8, 8, 8, 4, 4, 2, 2};
   z_stream z{};
-  deflateInit(&z, 1);
+  deflateInit(&z, level);
   std::string idat, row;
   std::vector<unsigned char> out(1 << 16);
   auto feed = [&](const std::string& bytes, int flush) {
@@ -84,13 +87,18 @@ inline std::string GeneratedPng(uint32_t width, uint32_t height, bool interlaced
     if (x0 >= width) continue;
     for (uint32_t y = y0; y < height; y += dy) {
       row.assign(1, '\0');  // filter: none
-      for (uint32_t x = x0; x < width; x += dx) PutU32(row, GeneratedPixel(x, y));
+      for (uint32_t x = x0; x < width; x += dx) PutU32(row, pixel(x, y));
       feed(row, Z_NO_FLUSH);
     }
   }
   feed({}, Z_FINISH);
   deflateEnd(&z);
   return PngIhdr(width, height, interlaced) + PngChunk("IDAT", idat) + PngChunk("IEND", "");
+}
+
+// One colour, packed as tightly as deflate can: a large picture in a small file.
+inline std::string FlatPng(uint32_t width, uint32_t height) {
+  return GeneratedPng(width, height, false, FlatPixel, 9);
 }
 
 // A well-formed PNG signature and header claiming the size, with no pixels behind it.

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"NameBecomesANumber", R"([{"name": "Row", "children": [{"copies": 2, "name": "{n}"}]}])",
                  {"object Row", "name"}},
         TypeCase{"TooManyCopies", R"([{"copies": 100000000, "name": "C{n}"}])", {"copies"}},
+        TypeCase{"CopiesInsideCopies", R"([{"copies": 1000, "name": "A{n}", "children": [{"copies": 1000, "name": "B{n}"}]}])",
+                 {"object A20", "more than 20000 objects"}},
         TypeCase{"UnknownKeyInACopy", R"([{"copies": 2, "name": "C{n}", "colour": 1}])", {"object C{n}", "colour"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -12,7 +12,12 @@
 #include "support/engine_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's allocation hooks (g++ ships no header for them).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                              void (*onFree)(const volatile void*));
+size_t __sanitizer_get_allocated_size(const volatile void* block);
+}
 #define HF_COUNTS_HEAP 1
 #endif
 
@@ -57,7 +62,7 @@ class HeapPeak {
     peak_ = std::max(peak_.load(), live_.load());
   }
   static void OnFree(const volatile void* block) {
-    if (counting_) live_ -= std::min(live_.load(), __sanitizer_get_allocated_size(const_cast<const void*>(block)));
+    if (counting_) live_ -= std::min(live_.load(), __sanitizer_get_allocated_size(block));
   }
 #endif
   static inline std::atomic<bool> counting_{false};

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the fuzz harnesses (clang, libFuzzer, ASan+UBSan) and runs one:
+#   bash scripts/fuzz.sh TARGET SECONDS     e.g. bash scripts/fuzz.sh picture 600
+#   bash scripts/fuzz.sh --list             the targets
+# New inputs go to build-fuzz/corpus/TARGET, never into the checked-in seeds
+# (tests/fuzz/corpus/TARGET); a finding is written to build-fuzz/findings/TARGET/
+# and the script exits non-zero. Extra arguments go to libFuzzer (-jobs=4, -dict=...).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+targets=$(cd tests/fuzz && ls ./*.cpp | sed 's|^\./||; s|\.cpp$||' | grep -v '^make_seeds$')
+if [ "${1:-}" = "--list" ]; then
+  echo "$targets"
+  exit 0
+fi
+if [ $# -lt 2 ] || ! echo "$targets" | grep -qx "$1"; then
+  echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options]; targets:" $targets >&2
+  exit 2
+fi
+target=$1
+seconds=$2
+shift 2
+
+if [ "${HF_FUZZ_NO_BUILD:-}" != 1 ]; then
+  cmake -S . -B build-fuzz -DHF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+  cmake --build build-fuzz -j"$(nproc)" --target "fuzz_$target" > /dev/null
+fi
+work=build-fuzz/corpus/$target
+findings=build-fuzz/findings/$target
+mkdir -p "$work" "$findings"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+exec "build-fuzz/tests/fuzz/fuzz_$target" "$work" "tests/fuzz/corpus/$target" \
+  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=131072 \
+  -artifact_prefix="$findings/" -print_final_stats=1 "$@"
