@@ -30,6 +30,19 @@ findings=build-fuzz/findings/$target
 mkdir -p "$work" "$findings"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-exec "build-fuzz/tests/fuzz/fuzz_$target" "$work" "tests/fuzz/corpus/$target" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=131072 \
-  -artifact_prefix="$findings/" -print_final_stats=1 "$@"
+binary=build-fuzz/tests/fuzz/fuzz_$target
+limits=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/")
+
+# Every seed once, whole: the inputs of past faults stay fixed.
+mapfile -t seeds < <(find "tests/fuzz/corpus/$target" -type f | sort)
+"$binary" "${limits[@]}" "${seeds[@]}" > "$findings/replay.log" 2>&1 || {
+  cat "$findings/replay.log"
+  echo "fuzz.sh: a seed of $target fails (see above)" >&2
+  exit 1
+}
+
+# Large pictures cost a second each to decode; new picture inputs stay smaller.
+max_len=131072
+[ "$target" = picture ] && max_len=32768
+exec "$binary" "$work" "tests/fuzz/corpus/$target" "${limits[@]}" \
+  -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 "$@"

@@ -45,6 +45,7 @@ void PictureSeeds() {
   Seed("picture", "claims-5000x5000.jpg", JpegHeaderOnly(5000, 5000));
   // Decoded whole this is 64 MiB; it must be scaled while it is read.
   Seed("picture", "4096x4096.png", FlatPng(4096, 4096));
+  Seed("picture", "2048x512.png", FlatPng(2048, 512));
 }
 
 std::string Wav(uint16_t channels, uint32_t rate, const std::string& samples) {
@@ -67,6 +68,18 @@ std::string ProviderString(const std::string& bytes) {
   std::string out;
   for (char c : bytes) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
   return out + "\\n";
+}
+
+// Sets the checksum of a slot whose header was changed: CRC-32 of bytes 0-23, then the payload.
+void SealSlot(std::string& slot) {
+  auto u32 = [&slot](size_t at) {
+    return uint32_t(uint8_t(slot[at])) | uint32_t(uint8_t(slot[at + 1])) << 8 | uint32_t(uint8_t(slot[at + 2])) << 16 |
+           uint32_t(uint8_t(slot[at + 3])) << 24;
+  };
+  auto bytes = [&slot](size_t at) { return reinterpret_cast<const Bytef*>(slot.data() + at); };
+  uLong crc = crc32(0, bytes(0), 24);
+  crc = crc32(crc, bytes(28), u32(16));
+  for (int i = 0; i < 4; ++i) slot[24 + i] = static_cast<char>(crc >> (8 * i));
 }
 
 void StoreSeeds() {
@@ -93,9 +106,10 @@ void StoreSeeds() {
   std::string badCrc = first;
   badCrc[30] = static_cast<char>(badCrc[30] ^ 1);
   Seed("store_slot", "bad-checksum.slot", badCrc);
-  // Generation 2^64-1: the next save must still be the one read.
+  // Generation 2^64-1, checksum and all: the next save must still be the one read.
   std::string lastGeneration = first;
   for (int i = 8; i < 16; ++i) lastGeneration[i] = '\xff';
+  SealSlot(lastGeneration);
   Seed("store_slot", "last-generation.slot", lastGeneration);
 
   const std::string ops = Repeat(std::string("\x00\x01\x04\x05\x02\x03\x04\x05", 8), 4);
