@@ -1,6 +1,7 @@
 #include "advertising/cp_manager.h"
 
 #include "advertising/cp_ad_filter.h"
+#include "advertising/cp_interstitial_ad.h"
 #include "advertising/cp_picture.h"
 
 #include "platform/core/single_instance.h"
@@ -121,6 +122,12 @@ bool CPManager::FilterAndSetupAdNode(const std::string& sectionName, XmlNode sec
   return true;
 }
 
+const SceneObject* CPManager::InterstitialSlot() {
+  auto* overlay = engine().world().FindObjectOfType<CPInterstitialAd>(true);
+  Image* image = overlay ? overlay->AdImage.get() : nullptr;
+  return image ? &image->gameObject() : nullptr;
+}
+
 void CPManager::LoadInterstitialAd() {
   IsInterstitialAdReadyToDisplay = false;
   if (InterstitialAdsList.empty()) return;
@@ -136,7 +143,7 @@ Routine CPManager::DownloadInterstitialAdImageCo(std::string imageLink) {
   co_await WaitForRequest(*request);
   if (!request->Succeeded()) co_return;
   InterstitialAdTexture.reset();
-  InterstitialAdTexture = DecodePromotionPicture(engine(), request->Body(), "CPInterstitialAd", nullptr);
+  InterstitialAdTexture = DecodePromotionPicture(engine(), request->Body(), "CPInterstitialAd", InterstitialSlot());
   if (InterstitialAdTexture) IsInterstitialAdReadyToDisplay = true;
 }
 

@@ -64,6 +64,8 @@ class CPManager : public Component {
  private:
   // Every list and flag from the new document at once, and a fresh interstitial choice.
   void AdoptList(XmlDocument document);
+  // The overlay's picture, once a screen carries one; until then the whole screen.
+  const SceneObject* InterstitialSlot();
   std::vector<XmlNode>* ListFor(const std::string& sectionName);
 
   static Ref<CPManager> instance;

@@ -1,7 +1,7 @@
 #pragma once
 // A downloaded promotion picture as a texture for its slot: scaled down to
-// what the slot can show on the reference screen, and counted against the
-// engine's picture budget while it is held.
+// what the slot's rect can show on the 1920x1080 reference screen, and counted
+// against the engine's picture budget while it is held.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -13,7 +13,7 @@
 namespace hf {
 
 // With the decode work limit this keeps promotion pictures under 32 MiB in all.
-inline constexpr size_t kPictureBudgetBytes = size_t{16} << 20;
+inline constexpr size_t kPictureBudgetBytes = size_t{20} << 20;
 
 class PictureBudget : public Service {
  public:

@@ -1,7 +1,6 @@
 #include "platform/net/picture_decoder.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/net/picture_formats.h"
 
@@ -35,11 +34,8 @@ std::string RoomProblem(PictureSize scaled, const PictureFit& fit) {
 }
 
 PictureSize FitInside(PictureSize picture, const PictureFit& fit) {
-  int boxWidth = std::clamp(fit.maxWidth, 1, kMaxPictureSide), boxHeight = std::clamp(fit.maxHeight, 1, kMaxPictureSide);
-  if (picture.width <= boxWidth && picture.height <= boxHeight) return picture;
-  double scale = std::min(static_cast<double>(boxWidth) / picture.width, static_cast<double>(boxHeight) / picture.height);
-  auto side = [scale](int length, int box) { return std::clamp(static_cast<int>(std::lround(length * scale)), 1, box); };
-  return {side(picture.width, boxWidth), side(picture.height, boxHeight)};
+  return {std::min(picture.width, std::clamp(fit.maxWidth, 1, kMaxPictureSide)),
+          std::min(picture.height, std::clamp(fit.maxHeight, 1, kMaxPictureSide))};
 }
 
 PictureResult DecodePicture(std::string_view bytes, const PictureFit& fit) {

@@ -17,10 +17,11 @@ namespace hf {
 // Larger pictures would cost far more memory than any promoted-game image needs.
 constexpr int kMaxPictureSide = 4096;
 // Scratch memory one decode may use on top of the picture it returns.
-constexpr size_t kMaxDecodeWorkBytes = size_t{12} << 20;
+constexpr size_t kMaxDecodeWorkBytes = size_t{11} << 20;
 
-// Where the picture goes: it is scaled down, keeping its shape, to fit inside
-// maxWidth x maxHeight, and refused when the result would take more than maxBytes.
+// Where the picture goes. A slot shows the whole picture stretched to its
+// rect, so each side is scaled down on its own to at most the slot's; the
+// result is refused when it would take more than maxBytes.
 struct PictureFit {
   int maxWidth = kMaxPictureSide;
   int maxHeight = kMaxPictureSide;
@@ -40,7 +41,7 @@ struct PictureSize {
   bool operator==(const PictureSize&) const = default;
 };
 
-// The largest size of the picture's shape inside the fit (never larger than the picture).
+// The picture's size with each side cut to the fit's (never larger than the picture).
 PictureSize FitInside(PictureSize picture, const PictureFit& fit);
 
 }  // namespace hf

@@ -77,17 +77,16 @@ struct FitCase {
 
 class FitInsideTest : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(FitInsideTest, KeepsTheShapeAndNeverEnlarges) {
+TEST_P(FitInsideTest, CutsEachSideToTheSlotAndNeverEnlarges) {
   EXPECT_EQ(FitInside(GetParam().picture, GetParam().fit), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FitInsideTest,
-                         ::testing::Values(FitCase{{100, 50}, {200, 200}, {100, 50}},     // already fits
+                         ::testing::Values(FitCase{{100, 50}, {200, 200}, {100, 50}},  // already fits
                                            FitCase{{4096, 4096}, {200, 200}, {200, 200}},
-                                           FitCase{{4000, 1000}, {640, 200}, {640, 160}},  // width decides
-                                           FitCase{{1000, 4000}, {640, 200}, {50, 200}},   // height decides
-                                           FitCase{{4096, 1}, {100, 100}, {100, 1}},      // never below one pixel
-                                           FitCase{{50, 50}, {0, -3}, {1, 1}}));          // a slot of nothing
+                                           FitCase{{4096, 4096}, {640, 200}, {640, 200}},  // stretched in the slot anyway
+                                           FitCase{{300, 4000}, {640, 200}, {300, 200}},
+                                           FitCase{{50, 50}, {0, -3}, {1, 1}}));           // a slot of nothing
 
 TEST(PictureScalingTest, A4096SquarePngDecodesIntoItsSlotWithoutItsFullSizeInMemory) {
   std::string png = GeneratedPng(4096, 4096);
@@ -134,9 +133,9 @@ TEST(PictureScalingTest, ALargeJpegIsScaledIntoItsSlot) {
   PictureResult result = DecodePicture(test::EncodeJpeg(1024, 512, rgb), {100, 100});
   ASSERT_TRUE(result.picture) << result.error;
   EXPECT_EQ(result.picture->width, 100);
-  EXPECT_EQ(result.picture->height, 50);
+  EXPECT_EQ(result.picture->height, 100);
   EXPECT_NEAR(result.picture->rgba[2], 200, 8);
-  EXPECT_EQ(result.picture->rgba.size(), 100u * 50 * 4);
+  EXPECT_EQ(result.picture->rgba.size(), 100u * 100 * 4);
 }
 
 TEST(PictureScalingTest, APictureLargerThanTheRoomLeftIsRefused) {
@@ -167,6 +166,7 @@ TEST_F(PictureBudgetTest, PicturesBeyondTheBudgetAreRefused) {
   for (int i = 0; i < 10; ++i)
     if (auto texture = DecodeTexture(png, "p", {}, &budget)) kept.push_back(texture);
   EXPECT_EQ(kept.size(), kPictureBudgetBytes / (size_t{4} << 20));
+  EXPECT_LT(kept.size(), 10u);
   EXPECT_LE(budget.Used(), kPictureBudgetBytes);
   kept.clear();
   EXPECT_NE(DecodeTexture(png, "p", {}, &budget), nullptr) << "freed room is usable again";
