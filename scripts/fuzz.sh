@@ -2,6 +2,7 @@
 # Builds the fuzz harnesses (clang, libFuzzer, ASan+UBSan) and runs one:
 #   bash scripts/fuzz.sh TARGET SECONDS     e.g. bash scripts/fuzz.sh picture 600
 #   bash scripts/fuzz.sh --list             the targets
+#   bash scripts/fuzz.sh --all SECONDS      every target at once (CI); logs in build-fuzz/logs/
 # New inputs go to build-fuzz/corpus/TARGET, never into the checked-in seeds
 # (tests/fuzz/corpus/TARGET); a finding is written to build-fuzz/findings/TARGET/
 # and the script exits non-zero. Extra arguments go to libFuzzer (-jobs=4, -dict=...).
@@ -12,19 +13,42 @@ if [ "${1:-}" = "--list" ]; then
   echo "$targets"
   exit 0
 fi
+build() {
+  cmake -S . -B build-fuzz -DHF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+  cmake --build build-fuzz -j"$(nproc)" --target "$@" > /dev/null
+}
+if [ "${1:-}" = "--all" ] && [ $# -eq 2 ]; then
+  build $(for t in $targets; do echo "fuzz_$t"; done)
+  mkdir -p build-fuzz/logs
+  pids=()
+  for t in $targets; do
+    HF_FUZZ_NO_BUILD=1 bash "$0" "$t" "$2" > "build-fuzz/logs/$t.log" 2>&1 &
+    pids+=($!)
+  done
+  failed=0
+  i=0
+  for t in $targets; do
+    if wait "${pids[$i]}"; then
+      echo "fuzz $t: $(grep -m1 '^Done' "build-fuzz/logs/$t.log" || echo done)"
+    else
+      echo "fuzz $t: FINDING, kept in build-fuzz/findings/$t/"
+      tail -n 40 "build-fuzz/logs/$t.log"
+      failed=1
+    fi
+    i=$((i + 1))
+  done
+  exit $failed
+fi
 if [ $# -lt 2 ] || ! echo "$targets" | grep -qx "$1"; then
-  echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options]; targets:" $targets >&2
+  echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options] | --all SECONDS | --list; targets:" $targets >&2
   exit 2
 fi
 target=$1
 seconds=$2
 shift 2
 
-if [ "${HF_FUZZ_NO_BUILD:-}" != 1 ]; then
-  cmake -S . -B build-fuzz -DHF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > /dev/null
-  cmake --build build-fuzz -j"$(nproc)" --target "fuzz_$target" > /dev/null
-fi
+[ "${HF_FUZZ_NO_BUILD:-}" = 1 ] || build "fuzz_$target"
 work=build-fuzz/corpus/$target
 findings=build-fuzz/findings/$target
 mkdir -p "$work" "$findings"

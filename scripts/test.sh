@@ -17,28 +17,5 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j"$jobs" --output-on-failure --timeout 900
 
-# Fuzzing: a clang build of its own; the harnesses run side by side.
-fuzz_seconds=${HF_FUZZ_SECONDS:-20}
-cmake -S . -B build-fuzz -DHF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-cmake --build build-fuzz -j"$jobs"
-mkdir -p build-fuzz/logs
-pids=()
-targets=$(bash scripts/fuzz.sh --list)
-for target in $targets; do
-  HF_FUZZ_NO_BUILD=1 bash scripts/fuzz.sh "$target" "$fuzz_seconds" > "build-fuzz/logs/$target.log" 2>&1 &
-  pids+=($!)
-done
-failed=0
-i=0
-for target in $targets; do
-  if wait "${pids[$i]}"; then
-    echo "fuzz $target: $(grep -m1 '^Done' "build-fuzz/logs/$target.log" || echo done)"
-  else
-    echo "fuzz $target: FINDING (build-fuzz/findings/$target/)"
-    tail -n 40 "build-fuzz/logs/$target.log"
-    failed=1
-  fi
-  i=$((i + 1))
-done
-exit $failed
+# Fuzzing: a clang build of its own; every harness for 20 s, side by side.
+bash scripts/fuzz.sh --all "${HF_FUZZ_SECONDS:-20}"
