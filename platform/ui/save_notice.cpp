@@ -19,7 +19,7 @@ void SaveNotice::Reflect(TypeBuilder<SaveNotice>& t) {
 
 namespace {
 
-constexpr int kAboveEveryScreen = 30000;
+constexpr int kAboveEveryScreen = 32000;  // over full-screen ads too
 
 RectTransform* AddRect(SceneObject& o, Vec3 anchorMin, Vec3 anchorMax, Vec3 size) {
   auto* r = o.AddComponent<RectTransform>();
