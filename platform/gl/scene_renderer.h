@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 
-#include "platform/desktop/gl_mesh.h"
-#include "platform/desktop/gl_program.h"
-#include "platform/desktop/letterbox.h"
+#include "platform/gl/gl_mesh.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/letterbox.h"
 #include "platform/render/scene_3d.h"
 
 namespace hf {

@@ -1,9 +1,9 @@
-#include "platform/desktop/scene_renderer.h"
+#include "platform/gl/scene_renderer.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/world.h"
-#include "platform/desktop/scene_view.h"
+#include "platform/gl/scene_view.h"
 
 namespace hf {
 
