@@ -63,6 +63,12 @@ Vec3 RightOf(const Vec3& ahead) { return {ahead.z, 0, -ahead.x}; }
 void FpsEnemy::Awake() {
   path_.reserve(kMaxPathPoints);
   ApplySkill();
+  Locate();
+}
+
+void FpsEnemy::Locate() {
+  at_ = gameObject().WorldPosition();
+  body_ = Body();
 }
 
 void FpsEnemy::ApplySkill() {
@@ -89,7 +95,7 @@ void FpsEnemy::TakeDamage(float damage) {
 void FpsEnemy::AlertNeighbours(KitArena& arena, float radius) {
   Vec3 here = gameObject().WorldPosition();
   for (auto* other : arena.Enemies())
-    if (other != this && !other->IsDead() && glm::distance(other->gameObject().WorldPosition(), here) <= radius)
+    if (other != this && !other->IsDead() && glm::distance(other->at_, here) <= radius)
       other->Alert();
 }
 
@@ -113,7 +119,7 @@ Capsule FpsEnemy::Body() const {
   return UprightCapsule(object.WorldPosition() - Vec3(0, height / 2, 0), radius, height);
 }
 
-Vec3 FpsEnemy::Eye() const { return Body().b; }
+Vec3 FpsEnemy::Eye() const { return body_.b; }
 
 Vec3 FpsEnemy::Ahead() const { return DirectionOf(YawOf(gameObject().WorldRotation()), 0); }
 
@@ -126,6 +132,7 @@ void FpsEnemy::Update() {
   float dt = engine().clock().DeltaTime();
   if (dt <= 0) return;
   if (dead_) return Fall(dt);
+  Locate();
   auto& arena = engine().Get<KitArena>();
   auto* player = arena.Player();
   auto senses = Sense(player, arena);
@@ -140,7 +147,7 @@ void FpsEnemy::Update() {
 }
 
 bool FpsEnemy::CanSee(const FpsPlayer& player, KitArena& arena) const {
-  Vec3 toPlayer = player.gameObject().WorldPosition() - gameObject().WorldPosition();
+  Vec3 toPlayer = player.gameObject().WorldPosition() - at_;
   float distance = glm::length(Flat(toPlayer));
   // Beyond sight range nothing is seen, so no line need be traced.
   if (distance > SightRange) return false;
@@ -166,15 +173,14 @@ EnemySenses FpsEnemy::Sense(FpsPlayer* player, KitArena& arena) {
   }
   sawPlayer_ = seesPlayer_;
   const auto& shot = engine().Get<KitEvents>().Last(KitEventKind::ShotFired);
-  bool heard = shot.byPlayer && shot.time > heardUpTo_ &&
-               glm::distance(shot.position, gameObject().WorldPosition()) <= HearingRange;
+  bool heard = shot.byPlayer && shot.time > heardUpTo_ && glm::distance(shot.position, at_) <= HearingRange;
   if (shot.time > heardUpTo_) heardUpTo_ = shot.time;
   if (heard || alerted_) {
     senses.alarmed = true;
     lastKnown_ = playerAt;
     alerted_ = false;
   }
-  Vec3 here = gameObject().WorldPosition();
+  Vec3 here = at_;
   senses.reachedGoal = glm::length(Flat(lastKnown_ - here)) < kReachedGoal ||
                        (State == EnemyState::Chase && pathIndex_ >= path_.size());
   senses.burstDone = State == EnemyState::Attack && burstLeft_ <= 0;
@@ -220,7 +226,7 @@ void FpsEnemy::Enter(EnemyState next, const FpsPlayer* player, KitArena& arena) 
 }
 
 void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
-  Vec3 here = gameObject().WorldPosition();
+  Vec3 here = at_;
   switch (State) {
     case EnemyState::Attack:
       return Fight(player, arena, dt);
@@ -264,7 +270,7 @@ void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
 
 // In sight: face the player, keep to a fair range while moving sideways, and fire the burst.
 void FpsEnemy::Fight(const FpsPlayer& player, KitArena& arena, float dt) {
-  Vec3 toPlayer = Flat(player.gameObject().WorldPosition() - gameObject().WorldPosition());
+  Vec3 toPlayer = Flat(player.gameObject().WorldPosition() - at_);
   float distance = glm::length(toPlayer);
   if (distance > 1e-3f) Face(toPlayer);
   Vec3 ahead = Ahead();
@@ -294,7 +300,7 @@ void FpsEnemy::Fight(const FpsPlayer& player, KitArena& arena, float dt) {
 
 void FpsEnemy::Shoot(const FpsPlayer& player, KitArena& arena) {
   Vec3 ahead = Ahead();
-  Vec3 muzzle = Eye() + ahead * (Body().radius + 0.25f);
+  Vec3 muzzle = Eye() + ahead * (body_.radius + 0.25f);
   Vec3 chest = player.gameObject().WorldPosition() + Vec3(0, player.BodyHeight * 0.6f, 0);
   Vec3 aim = chest - muzzle;
   if (!(glm::length(aim) > 0)) return;

@@ -59,7 +59,7 @@ std::optional<Impact> FirstImpact(const Paintball& ball, KitArena& arena, const 
       if (enemy->IsDead()) continue;
       Impact hit;
       hit.enemy = enemy;
-      if (auto t = SweepSphereCapsule(from, to, ball.Radius, enemy->Body())) consider(*t, hit);
+      if (auto t = SweepSphereCapsule(from, to, ball.Radius, enemy->SteppedBody())) consider(*t, hit);
     }
   } else if (auto* player = arena.Player()) {
     Impact hit;
