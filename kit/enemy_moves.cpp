@@ -21,6 +21,8 @@ constexpr float kPersonalSpace = 0.8f;
 // Not moved this far in kStuckSeconds while it wants to move: it is stuck.
 constexpr float kStuckDistance = 0.25f;
 constexpr float kStuckSeconds = 2;
+// A detour is followed this long before the enemy plans for its goal again.
+constexpr float kDetourSeconds = 1.5f;
 // Cover is looked for on rings this far out, every kCoverStepDegrees.
 constexpr float kCoverRings[] = {2.0f, 3.5f, 5.0f, 7.0f};
 constexpr int kCoverStepDegrees = 30;
@@ -158,9 +160,12 @@ void FpsEnemy::WatchForStuck(bool wantsToMove, KitArena& arena, float dt) {
   stuckFor_ = 0;
   stuckAnchor_ = here;
   Vec3 spot;
-  if (PickNearby(arena, here, 3, spot)) PlanPath(arena, spot);
+  if (PickNearby(arena, here, 3, spot)) {
+    PlanPath(arena, spot);
+    detourLeft_ = kDetourSeconds;
+  }
   strafeSign_ = -strafeSign_;
-  repathTimer_ = 1.5f;
+  repathTimer_ = kDetourSeconds;
 }
 
 }  // namespace hf

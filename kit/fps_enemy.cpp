@@ -246,7 +246,8 @@ void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
     }
     case EnemyState::Chase: {
       repathTimer_ -= dt;
-      if (repathTimer_ <= 0 || (!path_.empty() && glm::distance(goal_, lastKnown_) > 1.5f)) {
+      detourLeft_ -= dt;
+      if (detourLeft_ <= 0 && (repathTimer_ <= 0 || (!path_.empty() && glm::distance(goal_, lastKnown_) > 1.5f))) {
         PlanPath(arena, lastKnown_);
         repathTimer_ = 1;
       }
@@ -284,7 +285,9 @@ void FpsEnemy::Fight(const FpsPlayer& player, KitArena& arena, float dt) {
   if (distance < KeepDistance) {
     velocity -= ahead * MoveSpeed;
   } else if (distance > AttackRange) {
-    if (repathTimer_ <= 0 || path_.empty()) PlanPath(arena, player.gameObject().WorldPosition()), repathTimer_ = 1;
+    detourLeft_ -= dt;
+    if (detourLeft_ <= 0 && (repathTimer_ <= 0 || path_.empty()))
+      PlanPath(arena, player.gameObject().WorldPosition()), repathTimer_ = 1;
     repathTimer_ -= dt;
     velocity = PathVelocity(MoveSpeed) + velocity * 0.3f;
   } else if (distance > AttackRange * 0.8f) {

@@ -119,6 +119,7 @@ class FpsEnemy : public Component {
   float coverTimer_ = 0;
   float searchTimer_ = 0;
   float repathTimer_ = 0;
+  float detourLeft_ = 0;
   float strafeTimer_ = 0;
   float strafeSign_ = 1;
   std::vector<Vec3> path_;

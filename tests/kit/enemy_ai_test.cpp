@@ -232,6 +232,27 @@ TEST_F(Enemy, EnemiesKeepApart) {
     }
 }
 
+// Held in place while it has somewhere to go (as if wedged), it takes another way after 2 s.
+TEST_F(Enemy, TakesAnotherWayWhenItHasNotMovedFor2Seconds) {
+  Scene(Arena(30, false, 0));
+  Frames(1);
+  Foe().Alert();
+  Vec3 held = Foe().gameObject().WorldPosition();
+  auto headingAfter = [&](double seconds) {
+    Vec3 heading{0, 0, 0};
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Foe().gameObject().SetWorldPosition(held);
+      Frames(1);
+      if (glm::length(Foe().Velocity()) > 0.1f) heading = glm::normalize(Foe().Velocity());
+    }
+    return heading;
+  };
+  Vec3 before = headingAfter(1.5);
+  ASSERT_LT(before.z, -0.9f);  // straight for the player
+  Vec3 after = headingAfter(1);
+  EXPECT_LT(glm::dot(before, after), 0.98f);
+}
+
 TEST_F(Enemy, SearchesWhereThePlayerWasThenGivesUp) {
   Scene(Arena(9, false));
   Seconds(1);
