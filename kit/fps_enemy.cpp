@@ -8,7 +8,7 @@
 #include "kit/enemy_skill.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
-#include "kit/kit_events.h"
+#include "kit/kit_feedback.h"
 #include "kit/paintball.h"
 #include "kit/shot_sound.h"
 #include "platform/core/engine.h"
@@ -107,7 +107,6 @@ void FpsEnemy::Die() {
   seesPlayer_ = false;
   velocity_ = Vec3(0);
   if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->EnemyDied();
-  RaiseKitEvent(engine(), KitEventKind::EnemyDied, gameObject().WorldPosition(), Ahead(), false, 0, &gameObject());
   BurstWithPaint(engine().Get<KitArena>());
 }
 
@@ -172,8 +171,8 @@ EnemySenses FpsEnemy::Sense(FpsPlayer* player, KitArena& arena) {
     if (!sawPlayer_) AlertNeighbours(arena, AlertRadius);
   }
   sawPlayer_ = seesPlayer_;
-  const auto& shot = engine().Get<KitEvents>().Last(KitEventKind::ShotFired);
-  bool heard = shot.byPlayer && shot.time > heardUpTo_ && glm::distance(shot.position, at_) <= HearingRange;
+  const auto& shot = arena.LastPlayerShot();
+  bool heard = shot.time > heardUpTo_ && glm::distance(shot.where, at_) <= HearingRange;
   if (shot.time > heardUpTo_) heardUpTo_ = shot.time;
   if (heard || alerted_) {
     senses.alarmed = true;
@@ -316,7 +315,7 @@ void FpsEnemy::Shoot(const FpsPlayer& player, KitArena& arena) {
   SpawnPaintball(engine(), shot);
   PlayShotSound(gameObject());
   lastShotAt_ = engine().clock().GameTime();
-  RaiseKitEvent(engine(), KitEventKind::ShotFired, muzzle, glm::normalize(shot.velocity), false, 0, &gameObject());
+  ReportKitEvent(engine(), KitEventKind::EnemyShot, muzzle, shot.velocity);
 }
 
 }  // namespace hf
