@@ -167,6 +167,13 @@ TEST_F(Paintballs, AFastBallDoesNotTunnelThroughAThinWall) {
   EXPECT_NEAR((splats[0]->WorldRotation() * Vec3(0, 1, 0)).z, -1, 1e-4f);
 }
 
+TEST_F(Paintballs, AFastBallDoesNotTunnelThroughAnEnemy) {
+  // 300 m/s: 5 m a frame, further than the enemy is wide, from 2 m short of it to 2 m past it.
+  Shoot({0, 1, 2.6f}, {0, 0, 300}, 10);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Target().HitPoints, 20);
+}
+
 TEST_F(Paintballs, ThePlayersOwnBallsPassThePlayer) {
   Shoot({0, 1, -3}, {0, 0, 30}, 10);
   Frames(30);
