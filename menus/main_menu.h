@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "advertising/reward_receiver.h"
+#include "menus/panels_left.h"
 #include "menus/settings_controls.h"
 #include "platform/core/reflection.h"
 #include "platform/render/material.h"
@@ -185,9 +186,12 @@ class MainMenu : public Component, public RewardReceiver {
   GlowSet Glows() const;
   std::shared_ptr<GunItem> CatalogGun(int index) const;
   void BrowseGuns(int step);
+  void ColourWithChosenPaint();
   void EmptyFill();
-  void StartLoadingSequence(Routine (MainMenu::*sequence)());
+  bool StartLoadingSequence(Routine (MainMenu::*sequence)());
 
+  // Kept by AdjustPanel; the shops and the levels panel ignore taps once left.
+  PanelsLeft panelsLeft_;
   RoutineHandle exitWait_;
   RoutineHandle loadingSequence_;
   static Ref<MainMenu> _instance;

@@ -1,7 +1,10 @@
 // The gun shop: one showcase model at a time, browsed with two arrows that wrap
 // around. Showing an unlocked gun makes it the stored selection at once, so
 // whenever the select button is visible the gun shown is unlocked and stored,
-// and the level always equips an unlocked gun.
+// and the level always equips an unlocked gun. Once the player has left the
+// shop (select or back) its buttons do nothing until it is slid in again
+// (panels_left.h), so a tap on the panel sliding out cannot show, and store,
+// another gun.
 #include <string>
 
 #include "menus/main_menu.h"
@@ -80,6 +83,7 @@ void MainMenu::UpdateSelectedIndex(int value) {
 }
 
 void MainMenu::BrowseGuns(int step) {
+  if (panelsLeft_.HasLeft(GunSelectionPanel)) return;
   HideGun();
   UpdateSelectedIndex(step);
   if (auto* game = GameManager::Instance()) game->SelectedGun = CatalogGun(SelectedGunIndex);
@@ -93,6 +97,7 @@ void MainMenu::OnRightArrowButtonClicked() { BrowseGuns(+1); }
 
 // Short cash opens the free-coins offer instead; cash equal to the price is enough.
 void MainMenu::OnBuyButtonClicked() {
+  if (panelsLeft_.HasLeft(GunSelectionPanel)) return;
   PlayClickSound();
   auto* game = GameManager::Instance();
   auto gun = game ? game->SelectedGun : nullptr;
@@ -115,6 +120,7 @@ void MainMenu::OnBuyButtonClicked() {
 }
 
 void MainMenu::OnGunSelectClick() {
+  if (panelsLeft_.HasLeft(GunSelectionPanel)) return;
   StartLoadingSequence(&MainMenu::ShowAdOnGunSelection);
   PlayClickSound();
 }
@@ -140,6 +146,7 @@ Routine MainMenu::ShowAdOnGunSelection() {
 }
 
 void MainMenu::OnBackFromGunSelectionClick() {
+  if (panelsLeft_.HasLeft(GunSelectionPanel)) return;
   AdjustPanel(MainPanel, GunSelectionPanel);
   ShowMenuView();
   PlayClickSound();

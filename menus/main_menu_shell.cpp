@@ -103,6 +103,7 @@ void MainMenu::Awake() {
   if (auto* sound = SoundManager::Instance())
     if (auto* music = sound->BackgroundLoop.get()) music->volume = kMenuMusicVolume;
   Ads().HideBigBanner();
+  ColourWithChosenPaint();
   auto* game = GameManager::Instance();
   if (!game) return;
   if (game->IsHomeClick) {
@@ -135,6 +136,8 @@ void MainMenu::Update() {
 
 // Panels are moved, never deactivated: one that left comes back from where it went.
 void MainMenu::AdjustPanel(const ObjectRef& InObj, const ObjectRef& OutObj) {
+  panelsLeft_.Enter(InObj);
+  panelsLeft_.Leave(OutObj);
   auto& tweens = engine().Get<TweenSystem>();
   tweens.MoveLocalX(InObj, kPanelInX, InTime).SetEase(EaseInwards);
   tweens.MoveLocalX(OutObj, kPanelOutX, InTime).SetEase(EaseOutwards);

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LaterCase{"H20", 20, 0, "Come back in 04:00:00 for your next reward"},
                       LaterCase{"H30", 30, 3, "You can claim your reward!"},
                       LaterCase{"H50", 50, 1, "You can claim your reward!"},
-                      LaterCase{"BackInTime", -1, 1, "You can claim your reward!"}),
+                      LaterCase{"BackInTime", -1, 0, "Come back in 24:00:00 for your next reward"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DailyRewardsTest, AfterTheLastDayTheCycleStartsOver) {
@@ -173,6 +173,54 @@ TEST_F(DailyRewardsTest, AnAmountBelowOneAnnouncesTheUnitAlone) {
   EXPECT_EQ(SavedInt("LastReward"), 3);
 }
 
+struct AheadCase {
+  const char* what;
+  ClockTicks ahead;  // of the device's clock
+  int debugHours;
+  bool moved;  // ahead of the rewards' own clock (the device's plus the offset)
+  double dueHours;  // until the next day is offered
+};
+
+class ClaimAheadTest : public DailyRewardsTest, public ::testing::WithParamInterface<AheadCase> {};
+
+// However far ahead the stamp was, the wait is a day of the clock from the
+// moment the panel first saw it, and the day after the stored one follows.
+TEST_P(ClaimAheadTest, IsMovedToTheClockOnceAndTheCycleGoesOn) {
+  const auto& c = GetParam();
+  auto stored = FormatIso8601(clock().Now().Plus(c.ahead));
+  engine().store().SetInt("LastReward", 2);
+  engine().store().SetString("LastRewardTime", stored);
+  engine().store().SetInt("DebugTime", c.debugHours);
+  auto before = clock().Now().instant + hours{c.debugHours};
+  auto& rewards = Open();
+  int cash = Cash();
+  EXPECT_EQ(rewards.AvailableDay, 0);
+  EXPECT_EQ(SavedInt("LastReward"), 2);
+  auto saved = ParseIso8601(SavedString("LastRewardTime"));
+  ASSERT_TRUE(saved);
+  if (c.moved) {
+    EXPECT_GE(saved->instant, before);
+    EXPECT_LE(saved->instant, clock().Now().instant + hours{c.debugHours});
+  } else {
+    EXPECT_EQ(SavedString("LastRewardTime"), stored);
+  }
+  Hours(c.dueHours - 0.1);
+  Frames(1);
+  EXPECT_EQ(rewards.AvailableDay, 0);
+  Hours(0.1);
+  Frames(1);
+  EXPECT_EQ(rewards.AvailableDay, 3);
+  EXPECT_EQ(Cash(), cash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DailyRewards, ClaimAheadTest,
+    ::testing::Values(AheadCase{"ATick", ClockTicks{1}, 0, true, 24}, AheadCase{"ThreeDays", hours{72}, 0, true, 24},
+                      AheadCase{"FourYears", hours{24 * 365 * 4}, 0, true, 24},
+                      AheadCase{"WithinTheDebugOffset", hours{10}, 25, false, 9},
+                      AheadCase{"PastTheDebugOffset", hours{30}, 25, true, 24}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 class UnreadableClaimTest : public DailyRewardsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnreadableClaimTest, CountsAsNeverClaimed) {
@@ -186,8 +234,28 @@ TEST_P(UnreadableClaimTest, CountsAsNeverClaimed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DailyRewards, UnreadableClaimTest,
-                         ::testing::Values("", "yesterday", "22/12/2026 09:30:00", "2026-12-22T09:30:00",
-                                           "2027-12-22T09:30:00.0000000+01:00"));
+                         ::testing::Values("", "yesterday", "22/12/2026 09:30:00", "2026-12-22T09:30:00"));
+
+// A clock stepping back a little at a time (a network time fix, say) must not pay each step.
+TEST_F(DailyRewardsTest, SmallStepsBackAfterAClaimPayNothingAndKeepTheDay) {
+  auto& rewards = Open();
+  Claim();
+  Hours(30);
+  Frames(1);
+  Claim();
+  ASSERT_EQ(SavedInt("LastReward"), 2);
+  int cash = Cash();
+  PastAnnouncement();
+  for (int step = 0; step < 3; ++step) {
+    clock().Add(-TicksOfSeconds(36));
+    Frames(1);
+    EXPECT_EQ(rewards.AvailableDay, 0);
+    rewards.OnClaimButtonClick();
+  }
+  EXPECT_EQ(Cash(), cash);
+  EXPECT_EQ(SavedInt("LastReward"), 2);
+  EXPECT_EQ(Status(), "Come back in 24:00:00 for your next reward");
+}
 
 TEST_F(DailyRewardsTest, TheDebugOffsetMovesTheRewardsClockAndIsStoredWithTheClaim) {
   auto& rewards = Open();
