@@ -46,10 +46,16 @@ namespace {
 
 constexpr int kMaxStepsPerDraw = 4;
 
+// A frame in the window never waits for the disk: saves are flushed on the I/O thread.
+SessionOptions WithBackgroundSaves(SessionOptions options) {
+  options.saveWriting = SaveWriting::InBackground;
+  return options;
+}
+
 class WindowLoop {
  public:
   WindowLoop(DesktopBackend& backend, const SessionOptions& options, bool touchUi)
-      : backend_(backend), session_(options) {
+      : backend_(backend), session_(WithBackgroundSaves(options)) {
     if (touchUi) session_.engine().Get<InputState>().SetLastDevice(InputDevice::Touch);
     backend_.DescribeTo(session_.engine());
     backend_.AttachAudio(session_.engine());
