@@ -30,10 +30,13 @@ PortraitHint LayOutPortraitHint(const ScreenShape& shape) {
   // Upright phone on the left, the same phone on its side on the right, an arrow between.
   AddPhone(hint.quads, {mid.x - unit * 2.6f, mid.y}, unit * 1.6f, unit * 3, unit * 0.15f);
   AddPhone(hint.quads, {mid.x + unit * 2.2f, mid.y}, unit * 3, unit * 1.6f, unit * 0.15f);
-  hint.quads.push_back({Centred({mid.x - unit * 0.2f, mid.y}, unit * 1.1f, unit * 0.28f), kArrow});
-  for (int i = 1; i <= 3; ++i) {
-    float step = unit * 0.14f * i;
-    hint.quads.push_back({Centred({mid.x + unit * 0.35f + step, mid.y}, unit * 0.16f, unit * (0.95f - 0.27f * i)), kArrow});
+  // The shaft, then its head in narrowing strips (quads only), clear of the phone on its side.
+  hint.quads.push_back({Centred({mid.x - unit * 0.4f, mid.y}, unit * 1.1f, unit * 0.28f), kArrow});
+  constexpr int kHeadStrips = 6;
+  const float strip = unit * 0.075f;
+  for (int i = 0; i < kHeadStrips; ++i) {
+    float height = unit * 0.84f * (1 - static_cast<float>(i) / kHeadStrips);
+    hint.quads.push_back({Centred({mid.x + unit * 0.15f + strip * (i + 0.5f), mid.y}, strip * 1.05f, height), kArrow});
   }
   hint.text = kPortraitHintText;
   hint.fontSize = unit * 0.9f;

@@ -27,6 +27,7 @@ FIRE_OVER_FLOOR = "#e96c50"  # the fire button's 60% red over the floor
 HINT_BACK = "#0f141f"    # the portrait hint's background
 HINT_PHONE = "#edf2ff"
 HINT_ARROW = "#ffc21a"
+FLOOR = "#f0c07a"        # the arena floor, lit
 
 
 def enable(objects, names):
@@ -62,6 +63,9 @@ def landscape_probes(w, h):
     # The world reaches every edge: sky at the far left and far right, high up.
     probes.append((1.5 / w, 0.25, SKY, 6, "sky at the left edge"))
     probes.append((1 - 1.5 / w, 0.25, SKY, 6, "sky at the right edge"))
+    # ...and the top and bottom edges: no bars above or below it at 4:3 either.
+    probes.append((0.5, 1.5 / h, SKY, 6, "sky at the top edge"))
+    probes.append((0.5, 1 - 1.5 / h, FLOOR, 8, "floor at the bottom edge"))
     # The health bar is pinned to the bottom-left corner: its fill 300 units in, 80 up.
     x, y = at(300, 80)
     probes.append((x, y, GREEN, 4, "health bar at the bottom-left corner"))
@@ -117,7 +121,8 @@ def main():
             # Portrait: the hint fills the screen instead of the game.
             probes = [(0.5, 0.08, HINT_BACK, 3, "hint background"), (0.5, 0.95, HINT_BACK, 3, "hint background"),
                       (0.1644, 0.4308, HINT_PHONE, 3, "the upright phone's edge"),
-                      (0.48, 0.4308, HINT_ARROW, 3, "the arrow")]
+                      (0.48, 0.4308, HINT_ARROW, 3, "the arrow"),
+                      (0.556, 0.4308, HINT_ARROW, 3, "the arrow's tip")]
             ok = check(a.check, shot, probes, 4, 0.97) and ok
             continue
         ok = check(a.check, shot, landscape_probes(w, h), 64) and ok

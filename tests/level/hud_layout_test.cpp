@@ -73,10 +73,11 @@ TEST_F(HudLayout, TheTouchControlsKeepClearOfTheHudAndThePauseButton) {
       for (auto* e : hud)
         EXPECT_FALSE(control.Overlaps(RectOf(std::string("PlayCanvas/PlayPanel/") + e)))
             << c << " over " << e << " at " << w << "x" << h;
-      for (auto* other : controls)
-        if (other != c)
-          EXPECT_FALSE(control.Overlaps(RectOf(std::string("PlayCanvas/PlayPanel/TouchControls/Visuals/") + other)))
-              << c << " over " << other << " at " << w << "x" << h;
+      for (auto* other : controls) {
+        if (other == c) continue;
+        EXPECT_FALSE(control.Overlaps(RectOf(std::string("PlayCanvas/PlayPanel/TouchControls/Visuals/") + other)))
+            << c << " over " << other << " at " << w << "x" << h;
+      }
     }
   }
 }

@@ -2,6 +2,10 @@
 //   touch down ID X Y    a finger goes down at (X, Y)
 //   touch move ID X Y    it moves there
 //   touch up ID          it lifts where it last was
+//   touch follow ID SECONDS  runs frames; before each, finger ID drags (as far
+//                        as a quick finger goes in a frame) to turn the view onto
+//                        the nearest living enemy, until none lives, the match
+//                        stops or SECONDS pass: a tester's eyes on a moving target
 //   tap X Y              a finger goes down and lifts at (X, Y); runs one frame
 //   screen W H           the screen is W x H pixels from now on (portrait when H > W)
 //   focus lost|back      the game loses or gets back the player's attention
@@ -11,11 +15,17 @@
 // controls.pointer-wanted (whether a window would hold the mouse now),
 // view.yaw and view.pitch (the player's view in degrees; pitch > 0 looks down),
 // and ui.centre PATH (where a tap on that scene object lands: "X,Y").
+#include <algorithm>
 #include <cmath>
 
 #include "app/driver/driver_extensions.h"
 #include "app/driver/value_text.h"
+#include "kit/aim.h"
+#include "kit/fps_enemy.h"
 #include "kit/fps_movement.h"
+#include "kit/fps_player.h"
+#include "kit/kit_arena.h"
+#include "kit/rig_head.h"
 #include "platform/input/controls.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_layout.h"
@@ -25,6 +35,8 @@ namespace hf {
 namespace {
 
 constexpr int kTapFinger = 1000;  // above the ids scripts use
+constexpr float kFingerUnitsPerFrame = 24;  // how far a quick finger drags in a frame
+constexpr double kLongestFollow = 600;
 
 bool Number(const std::string& text, double& out) { return ParseNumber(text, out) && std::isfinite(out); }
 
@@ -41,7 +53,14 @@ std::string CheckTouch(const DriverArgs& args) {
   if (what == "down" || what == "move")
     return args.size() == 4 ? CheckNumbers(args, 1, "touch down and move take ID X Y") : "touch " + what + " takes ID X Y";
   if (what == "up") return args.size() == 2 ? CheckNumbers(args, 1, "touch up takes ID") : "touch up takes ID";
-  return "unknown \"" + what + "\" (down ID X Y, move ID X Y, up ID)";
+  if (what == "follow") {
+    double seconds = 0;
+    if (args.size() != 3 || !CheckNumbers(args, 1, "x").empty() || !Number(args[2], seconds) || seconds <= 0 ||
+        seconds > kLongestFollow)
+      return "touch follow takes ID SECONDS (above 0, up to 600)";
+    return "";
+  }
+  return "unknown \"" + what + "\" (down ID X Y, move ID X Y, up ID, follow ID SECONDS)";
 }
 
 double At(const DriverArgs& args, size_t i) {
@@ -56,8 +75,66 @@ void Finger(DriverContext& ctx, int id, TouchPhase phase, Vec2 units) {
   ctx.engine().Get<InputState>().AddTouch({id, phase, pixel});
 }
 
+float WrapDegrees(float degrees) {
+  float wrapped = std::fmod(degrees + 180.0f, 360.0f);
+  if (wrapped < 0) wrapped += 360.0f;
+  return wrapped - 180.0f;
+}
+
+FpsEnemy* NearestLivingEnemy(KitArena& arena, const Vec3& eye) {
+  FpsEnemy* nearest = nullptr;
+  float best = 1e30f;
+  for (auto* enemy : arena.Enemies()) {
+    if (enemy->IsDead()) continue;
+    float d = glm::distance(enemy->gameObject().WorldPosition(), eye);
+    if (d < best) best = d, nearest = enemy;
+  }
+  return nearest;
+}
+
+// The drag, in reference units, that turns the view onto the target at the player's own look settings.
+Vec2 DragToward(Engine& engine, FpsMovement& movement, const Vec3& eye, const Vec3& target) {
+  Vec3 aim = target - eye;
+  float yawOff = WrapDegrees(YawOf(aim) - movement.State().yaw);
+  float pitchOff = PitchOf(aim) - movement.State().pitch;
+  const auto& look = engine.Get<ControlInput>().Look();
+  float perUnit = ControlInput::kTouchDegreesPerUnit * look.touchSpeed;
+  // A drag up looks up, which lowers the pitch; invert-Y turns that round.
+  Vec2 drag{yawOff / perUnit, -pitchOff / perUnit};
+  if (look.touchInvertY) drag.y = -drag.y;
+  float length = glm::length(drag);
+  if (length > kFingerUnitsPerFrame) drag *= kFingerUnitsPerFrame / length;
+  return drag;
+}
+
+std::string RunFollow(DriverContext& ctx, int id, double seconds) {
+  ctx.EnsureSceneStarted();
+  auto& engine = ctx.engine();
+  auto& input = engine.Get<InputState>();
+  if (!input.FingerAt(id)) return "finger " + std::to_string(id) + " is not down";
+  auto& arena = engine.Get<KitArena>();
+  if (!arena.Player()) return "no active player rig";
+  const auto& shape = engine.Get<Screen>().Shape();
+  long frames = std::lround(seconds / engine.clock().Step());
+  for (long i = 0; i < frames; ++i) {
+    auto* player = arena.Player();
+    auto* movement = player ? player->gameObject().GetComponent<FpsMovement>() : nullptr;
+    if (!movement || player->IsDead() || engine.clock().TimeScale() == 0) break;
+    auto at = input.FingerAt(id);
+    if (!at) return "finger " + std::to_string(id) + " was lifted";
+    Vec3 eye = RigHead(player->gameObject()).WorldPosition();
+    auto* enemy = NearestLivingEnemy(arena, eye);
+    if (!enemy) break;
+    Vec2 units = shape.UnitsAt(*at) + DragToward(engine, *movement, eye, enemy->gameObject().WorldPosition());
+    input.AddTouch({id, TouchPhase::Move, shape.PixelAt(units)});
+    ctx.RunFrame();
+  }
+  return "";
+}
+
 std::string RunTouch(DriverContext& ctx, const DriverArgs& args) {
   int id = static_cast<int>(At(args, 1));
+  if (args[0] == "follow") return RunFollow(ctx, id, At(args, 2));
   if (args[0] == "up") {
     ctx.EnsureSceneStarted();
     auto& input = ctx.engine().Get<InputState>();
