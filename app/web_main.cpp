@@ -13,6 +13,7 @@
 #include "app/driver/driver_context.h"
 #include "app/driver/expression.h"
 #include "app/driver/press_check.h"
+#include "app/driver/script_parser.h"
 #include "app/driver/script_tokenizer.h"
 #include "app/driver/value_text.h"
 #include "app/game_session.h"
@@ -128,6 +129,26 @@ class WebGame {
     return nlohmann::json{{"value", DriverText(reading.value)}}.dump();
   }
 
+  // For the page's benchmark: runs one command of the driver's script language
+  // between frames ("set GameManager.SelectedLevel (...)", "load-scene GamePlay").
+  std::string Command(const std::string& text) {
+    TokenizedLine line = TokenizeLine(text);
+    Step step;
+    std::string error = line.error;
+    if (error.empty() && line.tokens.empty()) error = "no command";
+    if (error.empty()) error = ParseCommand(line.tokens, step);
+    if (error.empty()) {
+      std::ostringstream out;
+      DriverContext context(session_, out);
+      try {
+        error = step(context);
+      } catch (const std::exception& e) {
+        error = e.what();
+      }
+    }
+    return error.empty() ? "{}" : nlohmann::json{{"error", error}}.dump();
+  }
+
   // For the page's tests: a point in reference units (origin bottom-left) in CSS pixels of the page.
   std::string PagePoint(double x, double y) {
     Vec2 pixel = Shape().PixelAt({static_cast<float>(x), static_cast<float>(y)});
@@ -176,6 +197,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_read(const char* expression) 
   return text.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_command(const char* line) {
+  static std::string text;
+  text = hf::game ? hf::game->Command(line) : "{\"error\":\"not started\"}";
+  return text.c_str();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_page_point(double x, double y) {
   static std::string text;
   text = hf::game ? hf::game->PagePoint(x, y) : "{\"error\":\"not started\"}";
@@ -204,6 +231,8 @@ int main() {
   options.dataDir = "/data";
   options.assetDir = "/assets";
   options.echoLog = true;
+  // No threads in this build: saves go to the in-memory file system, then to IndexedDB asynchronously.
+  options.saveWriting = hf::SaveWriting::OnMainThread;
   // Lives as long as the page: the browser keeps calling the frame.
   hf::game = new hf::WebGame(std::move(canvas), options);
   emscripten_set_main_loop_arg(hf::RunFrame, nullptr, 0, EM_FALSE);

@@ -24,8 +24,11 @@ Engine::Engine(EngineOptions options, Device& device)
   g_current = this;
   store_ = std::make_unique<PrefStore>(
       options_.dataDir, [this](const std::string& line) { log_.Write(line); }, device_.Get<StoreDisk>().faults);
+#ifndef __EMSCRIPTEN__
+  // The phone build has no threads; its saves go to memory and reach IndexedDB asynchronously anyway.
   if (options_.saveWriting != SaveWriting::OnMainThread)
     store_->WriteInBackground(options_.saveWriting == SaveWriting::InBackgroundWaited);
+#endif
   world_ = std::make_unique<World>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   saveNotice_ = std::make_unique<SaveNoticeKeeper>();
