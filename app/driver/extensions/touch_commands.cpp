@@ -201,12 +201,28 @@ Reading ReadControls(DriverContext& ctx, const std::string& head, const DriverAr
   return Reading::Fail("unknown \"" + head + "\" (controls.device, controls.pointer-wanted)");
 }
 
+// The next step of a look drag onto the nearest living enemy, "DX,DY" in reference units:
+// what `touch follow` moves its finger by each frame, for a test that moves a real finger.
+Reading ReadDragToEnemy(DriverContext& ctx) {
+  auto& engine = ctx.engine();
+  auto& arena = engine.Get<KitArena>();
+  auto* player = arena.Player();
+  auto* movement = player ? player->gameObject().GetComponent<FpsMovement>() : nullptr;
+  if (!movement) return Reading::Fail("no active player rig");
+  Vec3 eye = RigHead(player->gameObject()).WorldPosition();
+  auto* enemy = NearestLivingEnemy(arena, eye);
+  if (!enemy) return Reading::Of("0,0");
+  Vec2 drag = DragToward(engine, *movement, eye, enemy->gameObject().WorldPosition());
+  return Reading::Of(FormatFloat(drag.x) + "," + FormatFloat(drag.y));
+}
+
 Reading ReadView(DriverContext& ctx, const std::string& head, const DriverArgs&) {
+  if (head == "view.drag-to-enemy") return ReadDragToEnemy(ctx);
   auto* movement = ctx.engine().world().FindObjectOfType<FpsMovement>();
   if (!movement) return Reading::Fail("no active player rig");
   if (head == "view.yaw") return Reading::Of(movement->State().yaw);
   if (head == "view.pitch") return Reading::Of(movement->State().pitch);
-  return Reading::Fail("unknown \"" + head + "\" (view.yaw, view.pitch)");
+  return Reading::Fail("unknown \"" + head + "\" (view.yaw, view.pitch, view.drag-to-enemy)");
 }
 
 Reading ReadCentre(DriverContext& ctx, const std::string&, const DriverArgs& args) {

@@ -241,11 +241,24 @@ async function main() {
     await fingers.end(2);
     await phone.readUntil('view.yaw', (yaw) => Math.abs(Number(yaw)) < 1, 10000);
 
-    // Fire: hold the fire button until the enemy is down.
+    // Fire: hold the fire button and drag it after the enemy, who moves and
+    // fires back, until it is down (the game says which way the enemy is).
+    const fireUnits = (await phone.read('ui.centre PlayCanvas/PlayPanel/TouchControls/Visuals/FireButton')).split(',').map(Number);
     await fingers.start(3, fire);
-    await sleep(500);
-    looksDrawn(await phone.shot('firing'), 'firing');
-    await phone.readUntil('kit.enemies-alive', (n) => Number(n) === 0, 60000);
+    let shotTaken = false;
+    const downBy = Date.now() + 60000;
+    while (Number(await phone.read('kit.enemies-alive')) > 0) {
+      if (Date.now() > downBy) throw new Error('waited 60 s for the enemy to go down while aiming at it');
+      const [dx, dy] = (await phone.read('view.drag-to-enemy')).split(',').map(Number);
+      fireUnits[0] += dx;
+      fireUnits[1] += dy;
+      await fingers.move(3, await phone.pagePoint(fireUnits[0], fireUnits[1]));
+      if (!shotTaken && Date.now() > downBy - 59500) {
+        looksDrawn(await phone.shot('firing'), 'firing');
+        shotTaken = true;
+      }
+      await sleep(40);
+    }
     await fingers.end(3);
     assert.ok(Number(await phone.read('kit.ammo')) < 100, 'no paintball was fired');
 
