@@ -25,6 +25,8 @@ bash scripts/fuzz.sh --all "${HF_FUZZ_SECONDS:-20}"
 if command -v emcc >/dev/null 2>&1; then
   HF_JOBS="$jobs" bash scripts/build-web.sh
   ctest --test-dir build-web -j"$jobs" --output-on-failure --timeout 600
+  # The fps benchmark's figures (web.bench.match_fps), which ctest keeps to its log when it passes.
+  grep -h "^web fps" build-web/Testing/Temporary/LastTest.log || true
 else
   echo "test.sh: the phone build is skipped: no emcc (scripts/install-deps.sh installs Debian's emscripten)"
 fi
