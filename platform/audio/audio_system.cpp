@@ -85,10 +85,10 @@ void AudioSystem::AdvanceFrame(double seconds) {
 }
 
 void AudioSystem::RenderFrame(double seconds) {
-  std::vector<VoiceMix> mix;
+  mix_.clear();  // kept from frame to frame: a steady frame allocates nothing
   if (!paused_)
-    for (auto& v : voices_) mix.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()), v.loop});
-  output_->Render(mix, seconds);
+    for (auto& v : voices_) mix_.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()), v.loop});
+  output_->Render(mix_, seconds);
 }
 
 void AudioSystem::PruneVoices() {

@@ -60,6 +60,7 @@ class AudioSystem : public Service {
 
   std::map<std::string, float> mixer_;
   std::vector<Voice> voices_;
+  std::vector<VoiceMix> mix_;
   std::vector<std::string> played_;
   std::unique_ptr<AudioOutput> output_;
   bool paused_ = false;

@@ -59,6 +59,7 @@ void World::DestroySceneObjects() {
 
 std::vector<SceneObject*> World::Objects() const {
   std::vector<SceneObject*> out;
+  out.reserve(objects_.size());
   for (auto& o : objects_)
     if (!o->destroyed_) out.push_back(o.get());
   return out;
