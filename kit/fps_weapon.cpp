@@ -5,6 +5,7 @@
 
 #include "kit/aim.h"
 #include "kit/kit_arena.h"
+#include "kit/kit_events.h"
 #include "kit/paintball.h"
 #include "kit/shot_sound.h"
 #include "kit/weapon_stats.h"
@@ -69,6 +70,7 @@ bool FpsWeapon::Fire(const Vec3& origin, const Vec3& direction) {
   shot.material = engine.Get<KitArena>().PlayerPaint(PaintballMaterial);
   SpawnPaintball(engine, shot);
   PlayShotSound(gameObject());
+  RaiseKitEvent(engine, KitEventKind::ShotFired, origin, glm::normalize(shot.velocity), true, Slot, &gameObject());
   --Ammo;
   nextShotAt_ = Now() + FireInterval;
   if (Ammo <= 0) Reload();
@@ -79,6 +81,7 @@ void FpsWeapon::Reload() {
   FinishReloadIfDue();
   if (Reloading() || Ammo >= MaxAmmo) return;
   reloadDoneAt_ = Now() + std::max(0.0f, ReloadSeconds);
+  RaiseKitEvent(engine(), KitEventKind::ReloadStarted, gameObject().WorldPosition(), {0, 0, 1}, true, Slot);
 }
 
 }  // namespace hf

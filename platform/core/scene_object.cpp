@@ -25,6 +25,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   MarkWorldDirty();
   RefreshActiveInHierarchy();
   if (was != activeInHierarchy_) PropagateActivation(activeInHierarchy_);
+  world_.NoteObjectChanged(*this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
@@ -53,6 +54,7 @@ void SceneObject::SetActive(bool active) {
   active_ = active;
   RefreshActiveInHierarchy();
   if (was != activeInHierarchy_) PropagateActivation(activeInHierarchy_);
+  world_.NoteObjectChanged(*this);
 }
 
 void SceneObject::PropagateActivation(bool nowActive) {
@@ -142,6 +144,7 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> c) {
   components_.push_back(c);
   world_.NoteComponentAdded(c.get());
   if (ActiveInHierarchy()) world_.ActivateComponent(*c);
+  world_.NoteObjectChanged(*this);
 }
 
 Component* SceneObject::GetComponent(const std::string& typeName) const {

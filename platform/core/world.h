@@ -12,6 +12,18 @@ namespace hf {
 class Engine;
 class TypeInfo;
 
+// Hears of the changes that alter what a scene holds, as they happen, so a
+// subsystem can keep its own index of objects instead of scanning them all.
+class WorldWatcher {
+ public:
+  virtual ~WorldWatcher() = default;
+  // The object (and everything below it) may have changed activity, parent,
+  // components or a component's enabled state.
+  virtual void ObjectChanged(SceneObject& object) = 0;
+  // Called for each destroyed object (children included) when it is destroyed.
+  virtual void ObjectDestroyed(SceneObject& object) = 0;
+};
+
 class World {
  public:
   explicit World(Engine& engine) : engine_(engine) {}
@@ -52,6 +64,12 @@ class World {
   // Live components of exactly this class, in creation order (inactive ones included).
   const std::vector<Component*>& ComponentsOfType(const TypeInfo& type) const;
 
+  void Watch(WorldWatcher* watcher) { watchers_.push_back(watcher); }
+  void Unwatch(WorldWatcher* watcher) { std::erase(watchers_, watcher); }
+  void NoteObjectChanged(SceneObject& object) {
+    for (auto* w : watchers_) w->ObjectChanged(object);
+  }
+
   // While a scene is being built, creation steps wait until every object and
   // field is in place; EndBuild then runs them in document order.
   void BeginBuild() { building_ = true; }
@@ -75,6 +93,7 @@ class World {
   std::vector<TypeBucket> byType_;
   std::vector<std::shared_ptr<SceneObject>> destroyQueue_;
   Engine& engine_;
+  std::vector<WorldWatcher*> watchers_;
   std::string currentScene_;
   uint64_t nextOrder_ = 1;
   bool building_ = false;

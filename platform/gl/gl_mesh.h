@@ -1,0 +1,23 @@
+#pragma once
+// A primitive's mesh on the GPU: attribute 0 position, attribute 1 normal.
+#include "platform/gl/gl.h"
+
+#include "platform/gl/primitive_mesh.h"
+
+namespace hf {
+
+class GlMesh {
+ public:
+  explicit GlMesh(const MeshData& data);
+  ~GlMesh();
+  GlMesh(const GlMesh&) = delete;
+  GlMesh& operator=(const GlMesh&) = delete;
+
+  void Draw() const;
+
+ private:
+  GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
+  GLsizei count_ = 0;
+};
+
+}  // namespace hf

@@ -1,0 +1,123 @@
+#include "platform/gl/ui_renderer.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace hf {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uProjection;
+out vec2 vUv;
+void main() {
+  vUv = aUv;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform vec4 uTint;
+uniform sampler2D uPicture;
+out vec4 outColor;
+void main() { outColor = uTint * texture(uPicture, vUv); }
+)";
+
+constexpr UiRect kWholePicture{0, 0, 1, 1};
+constexpr uint8_t kWhitePixel[4] = {255, 255, 255, 255};
+
+}  // namespace
+
+UiRenderer::UiRenderer()
+    : program_(kVertexShader, kFragmentShader),
+      projection_(program_.Uniform("uProjection")),
+      tint_(program_.Uniform("uTint")),
+      sampler_(program_.Uniform("uPicture")),
+      white_(std::make_unique<GlTexture>(1, 1, kWhitePixel, 1)) {
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &buffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, 16 * sizeof(float), nullptr, GL_DYNAMIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<const void*>(2 * sizeof(float)));
+  glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+  glDeleteBuffers(1, &buffer_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void UiRenderer::Draw(const World& world, const Viewport& viewport) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  program_.Use();
+  glm::mat4 projection = glm::ortho(0.0f, kReferenceWidth, 0.0f, kReferenceHeight);
+  glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
+  glUniform1i(sampler_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  for (auto* o : UiDrawOrder(world)) {
+    auto rect = ScreenRect(*o);
+    if (!rect) continue;
+    if (auto* image = o->GetComponent<Image>(); image && image->enabled()) DrawImage(*image, *rect);
+    if (auto* text = o->GetComponent<Text>(); text && text->enabled()) DrawText(*text, *rect, viewport);
+  }
+  glDisable(GL_BLEND);
+  texts_.EndFrame();
+  pictures_.EndFrame();
+}
+
+void UiRenderer::DrawImage(const Image& image, const UiRect& rect) {
+  const GlTexture* picture = pictures_.Get(image.picture);
+  UiRect shown = rect, uv = kWholePicture;
+  if (image.filled) {
+    shown.x1 = rect.x0 + (rect.x1 - rect.x0) * image.fillAmount();
+    uv.x1 = image.fillAmount();
+  }
+  if (shown.x1 <= shown.x0) return;
+  DrawQuad(shown, uv, image.color, picture ? *picture : *white_);
+}
+
+void UiRenderer::DrawText(const Text& text, const UiRect& rect, const Viewport& viewport) {
+  float scale = viewport.Scale();
+  TextLook look{text.text, static_cast<int>(std::lround(text.fontSize * scale)), text.color,
+                static_cast<int>(std::lround((rect.x1 - rect.x0) * scale)), text.alignment};
+  const GlTexture* rendered = texts_.Get(look);
+  if (!rendered || scale <= 0) return;
+  float w = rendered->width() / scale, h = rendered->height() / scale;
+  float x0 = text.alignment == TextAlign::Left    ? rect.x0
+             : text.alignment == TextAlign::Right ? rect.x1 - w
+                                                  : (rect.x0 + rect.x1 - w) / 2;
+  float y0 = (rect.y0 + rect.y1 - h) / 2;
+  // On whole pixels, so the glyphs are not smeared by filtering.
+  x0 = std::round(x0 * scale) / scale;
+  y0 = std::round(y0 * scale) / scale;
+  DrawQuad({x0, y0, x0 + w, y0 + h}, kWholePicture, {1, 1, 1, text.color.a}, *rendered);
+}
+
+void UiRenderer::DrawQuad(const UiRect& rect, const UiRect& uv, const Color& tint, const GlTexture& texture) {
+  const float corners[16] = {rect.x0, rect.y0, uv.x0, uv.y1, rect.x1, rect.y0, uv.x1, uv.y1,
+                             rect.x0, rect.y1, uv.x0, uv.y0, rect.x1, rect.y1, uv.x1, uv.y0};
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(corners), corners);
+  glUniform4f(tint_, tint.r, tint.g, tint.b, tint.a);
+  texture.Bind();
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(0);
+}
+
+}  // namespace hf

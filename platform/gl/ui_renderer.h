@@ -1,0 +1,45 @@
+#pragma once
+// The UI pass: every element of the active canvases back to front, in
+// reference units fitted to the letterboxed viewport. Images are quads of
+// their colour (times their picture), filled ones cut at fillAmount from the
+// left; texts are SDL_ttf renderings placed by their alignment.
+#include <memory>
+
+#include "platform/gl/gl_program.h"
+#include "platform/gl/gl_texture.h"
+#include "platform/gl/letterbox.h"
+#include "platform/gl/picture_cache.h"
+#include "platform/gl/text_cache.h"
+#include "platform/ui/ui_layout.h"
+
+namespace hf {
+
+class Image;
+class Text;
+class World;
+
+class UiRenderer {
+ public:
+  UiRenderer();
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  void Draw(const World& world, const Viewport& viewport);
+  const std::string& TextProblem() const { return texts_.problem(); }
+
+ private:
+  void DrawImage(const Image& image, const UiRect& rect);
+  void DrawText(const Text& text, const UiRect& rect, const Viewport& viewport);
+  // `uv` runs from the picture's left (u 0) and top row (v 0).
+  void DrawQuad(const UiRect& rect, const UiRect& uv, const Color& tint, const GlTexture& texture);
+
+  GlProgram program_;
+  GLint projection_, tint_, sampler_;
+  GLuint vao_ = 0, buffer_ = 0;
+  std::unique_ptr<GlTexture> white_;
+  TextCache texts_;
+  PictureCache pictures_;
+};
+
+}  // namespace hf
