@@ -3,6 +3,8 @@
 // font libraries stay out of headless runs.
 #include "app/window/window_module.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/desktop/clipboard_share_sink.h"
@@ -21,6 +23,16 @@ SessionOptions WithBackgroundSaves(SessionOptions options) {
   return options;
 }
 
+// For the start-up benchmark: the wall clock when the first picture is shown,
+// which the caller compares with the moment it started the game.
+void ReportFirstPicture() {
+  static bool reported = false;
+  if (reported || !std::getenv("HF_REPORT_FIRST_PICTURE")) return;
+  reported = true;
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+  std::cerr << "huefire: first picture at " << ns.count() << " ns\n";
+}
+
 class WindowLoop {
  public:
   WindowLoop(DesktopBackend& backend, const SessionOptions& options) : backend_(backend), session_(WithBackgroundSaves(options)) {
@@ -36,6 +48,7 @@ class WindowLoop {
   void DrawAndPresent() {
     backend_.Draw(session_.engine().world());
     backend_.Present();
+    ReportFirstPicture();
   }
   int End(int code) {
     session_.Shutdown();
