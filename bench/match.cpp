@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "support/instruction_counter.h"
 #include "support/level_session.h"
 #include "tools/alloc_counter/alloc_counter.h"
 
@@ -19,6 +20,7 @@ void BM_Level20Frame(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) session.RunFrame();
   long long frames = 0;
   long long allocations = 0;
+  InstructionCounter instructions;
   for (auto _ : state) {
     if (MatchOver()) {
       state.PauseTiming();
@@ -27,10 +29,15 @@ void BM_Level20Frame(benchmark::State& state) {
       state.ResumeTiming();
     }
     alloc::Counting counting;
+    instructions.Start();
     session.RunFrame();
+    instructions.Stop();
     allocations += counting.Made();
     ++frames;
   }
+  if (instructions.Works())
+    state.counters["instructions_per_frame"] =
+        benchmark::Counter(static_cast<double>(instructions.Count()) / static_cast<double>(frames));
   state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
   state.counters["us_per_frame"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
