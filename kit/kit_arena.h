@@ -45,6 +45,14 @@ class KitArena : public Service, public WorldWatcher {
   // An enemy's paint: its own material, else the kit's own red.
   std::shared_ptr<Material> EnemyPaint(const std::shared_ptr<Material>& chosen);
 
+  // The player's shots, as the enemies hear them: where and when (game time) the last one was fired.
+  struct Shot {
+    Vec3 where{0, 0, 0};
+    double time = -1;
+  };
+  void NotePlayerShot(const Vec3& where) { lastPlayerShot_ = {where, engine_.clock().GameTime()}; }
+  const Shot& LastPlayerShot() const { return lastPlayerShot_; }
+
   // Takes a new splat into the list, dropping the oldest beyond the cap.
   void KeepSplat(SceneObject* splat);
   // How many splats are kept (a graphics preset may lower it); at least 0.
@@ -87,6 +95,7 @@ class KitArena : public Service, public WorldWatcher {
   std::shared_ptr<Material> enemyFallback_;
   std::deque<ObjectRef> splats_;
   size_t splatCap_ = kDefaultSplatCap;
+  Shot lastPlayerShot_;
 };
 
 }  // namespace hf

@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns the world, the clock, the scheduler, the store and the
 // platform services, and states the order of a frame (RunFrame).
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,9 +35,9 @@ class Service {
 enum class FramePhase { Events, Tweens, Draw };
 
 // Where the store's saves are written: on the main thread as Save() is called, or on one
-// I/O thread. Settled waits for that thread at the end of each frame, so that a run stays
-// repeatable frame for frame (the automation driver); the window does not wait.
-enum class SaveWriting { OnMainThread, InBackground, InBackgroundSettledEachFrame };
+// I/O thread. Waited: each save is waited for, so that a run repeats exactly, files and
+// all (the automation driver); the window never waits.
+enum class SaveWriting { OnMainThread, InBackground, InBackgroundWaited };
 
 struct EngineOptions {
   std::filesystem::path dataDir;
@@ -107,7 +108,8 @@ class Engine {
   std::unique_ptr<SaveNoticeKeeper> saveNotice_;
   std::map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<std::type_index> serviceOrder_;
-  std::map<FramePhase, std::vector<std::function<void()>>> phases_;
+  // A deque: a step may add steps while it runs without moving the one running.
+  std::map<FramePhase, std::deque<std::function<void()>>> phases_;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
 };
