@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/demo.h"
+#include "platform/app/application.h"
 
 #ifdef HF_WINDOW_BUILD
 #include "platform/desktop/clipboard_share_sink.h"
@@ -57,6 +58,8 @@ class WindowLoop {
  private:
   bool Leaving() { return session_.engine().QuitRequested(); }
   void DrawAndPresent() {
+    // Read every picture, so a quality chosen in the settings shows in the next one.
+    backend_.SetQuality(session_.engine().Get<Application>().QualityLevel());
     backend_.Draw(session_.engine().world());
     backend_.Present();
   }
@@ -96,6 +99,7 @@ int WindowLoop::RunFrames(int frames, const std::optional<std::filesystem::path>
     DrawAndPresent();
   }
   if (!screenshot) return End(0);
+  backend_.SetQuality(session_.engine().Get<Application>().QualityLevel());
   backend_.Draw(session_.engine().world());
   std::string why;
   if (!backend_.SaveScreenshot(*screenshot, why)) {

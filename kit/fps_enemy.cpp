@@ -6,6 +6,7 @@
 #include "kit/aim.h"
 #include "kit/collision_world.h"
 #include "kit/fps_player.h"
+#include "kit/kit_feedback.h"
 #include "kit/kit_arena.h"
 #include "kit/paintball.h"
 #include "kit/shot_sound.h"
@@ -166,6 +167,7 @@ void FpsEnemy::Shoot(const FpsPlayer& player, const Vec3& ahead, KitArena& arena
   shot.material = arena.EnemyPaint(PaintballMaterial);
   SpawnPaintball(engine(), shot);
   PlayShotSound(gameObject());
+  ReportKitEvent(engine(), KitEventKind::EnemyShot, muzzle, shot.velocity);
 }
 
 }  // namespace hf

@@ -42,6 +42,8 @@ class FpsWeapon : public Component {
   // Starts a reload unless full or already reloading.
   void Reload();
   bool Reloading() const { return reloadDoneAt_ >= 0; }
+  // 0 when a reload has just begun, 1 when done (or none under way).
+  float ReloadProgress() const;
   // Refills once a reload's time is up; the handler asks every frame.
   void FinishReloadIfDue();
 

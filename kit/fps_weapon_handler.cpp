@@ -1,6 +1,7 @@
 #include "kit/fps_weapon_handler.h"
 
 #include "kit/fps_player.h"
+#include "kit/kit_feedback.h"
 #include "kit/player_controls.h"
 #include "kit/rig_head.h"
 #include "platform/core/engine.h"
@@ -85,7 +86,11 @@ std::string FpsWeaponHandler::NotReadyReason() {
 }
 
 bool FpsWeaponHandler::Fire() {
-  if (!NotReadyReason().empty()) return false;
+  if (auto why = NotReadyReason(); !why.empty()) {
+    if (why == "reloading" || why == "out of paintballs")
+      ReportKitEvent(engine(), KitEventKind::EmptyClick, gameObject().WorldPosition());
+    return false;
+  }
   auto& from = Muzzle ? *Muzzle.get() : RigHead(gameObject());
   Vec3 forward = from.WorldRotation() * Vec3(0, 0, 1);
   return SelectedWeapon()->Fire(from.WorldPosition() + forward * kMuzzleAhead, forward);

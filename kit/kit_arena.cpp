@@ -3,6 +3,8 @@
 #include "kit/arena_obstacles.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
+#include "platform/app/application.h"
+#include "platform/render/quality_preset.h"
 
 namespace hf {
 
@@ -61,10 +63,14 @@ std::shared_ptr<Material> KitArena::EnemyPaint(const std::shared_ptr<Material>& 
   return enemyFallback_;
 }
 
+size_t KitArena::MaxSplats() const {
+  return static_cast<size_t>(QualityPresetFor(engine_.Get<Application>().QualityLevel()).maxSplats);
+}
+
 void KitArena::KeepSplat(SceneObject* splat) {
   splats_.emplace_back(splat);
   std::erase_if(splats_, [](const ObjectRef& s) { return !s; });
-  while (splats_.size() > kMaxSplats) {
+  while (splats_.size() > MaxSplats()) {
     if (auto* oldest = splats_.front().get()) engine_.world().Destroy(oldest);
     splats_.pop_front();
   }

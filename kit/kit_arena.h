@@ -18,7 +18,6 @@ class FpsPlayer;
 
 class KitArena : public Service {
  public:
-  static constexpr size_t kMaxSplats = 48;
 
   explicit KitArena(Engine& engine) : engine_(engine) {}
 
@@ -34,7 +33,9 @@ class KitArena : public Service {
   // An enemy's paint: its own material, else the kit's own red.
   std::shared_ptr<Material> EnemyPaint(const std::shared_ptr<Material>& chosen);
 
-  // Takes a new splat into the list, dropping the oldest beyond kMaxSplats.
+  // How many splats are kept: the selected graphics quality's count.
+  size_t MaxSplats() const;
+  // Takes a new splat into the list, dropping the oldest beyond MaxSplats().
   void KeepSplat(SceneObject* splat);
   // Gathers again at the next question, even within the same frame.
   void Forget() { gatheredAt_ = -1; }

@@ -6,6 +6,7 @@
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
+#include "kit/kit_feedback.h"
 #include "kit/paint_splat.h"
 #include "platform/render/scene_3d.h"
 
@@ -77,13 +78,15 @@ void Land(Paintball& ball, const Impact& impact) {
   auto paint = PaintOf(ball.gameObject());
   engine.world().Destroy(&ball.gameObject());
   if (impact.player) {
-    impact.player->TakeHit(ball.Damage);
+    impact.player->TakeHitFrom(ball.Damage, ball.Velocity);
   } else if (impact.enemy) {
     impact.enemy->TakeDamage(ball.Damage);
+    ReportKitEvent(engine, KitEventKind::EnemyHit, impact.point, ball.Velocity, ball.FromPlayer);
     if (impact.enemy->IsDead()) return;
     Vec3 normal = CapsuleNormal(impact.enemy->Body(), impact.point);
     SpawnPaintSplat(engine, impact.point - normal * ball.Radius, normal, paint, &impact.enemy->gameObject());
   } else {
+    ReportKitEvent(engine, KitEventKind::SurfaceHit, impact.point, ball.Velocity, ball.FromPlayer);
     SpawnPaintSplat(engine, impact.point - impact.normal * ball.Radius, impact.normal, paint, nullptr);
   }
 }

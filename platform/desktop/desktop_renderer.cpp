@@ -11,7 +11,7 @@ void DesktopRenderer::Draw(const World& world, int drawableWidth, int drawableHe
   glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
   glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
   glEnable(GL_SCISSOR_TEST);
-  scene_.Draw(world, viewport_);
+  scene_.Draw(world, viewport_, *quality_);
   ui_.Draw(world, viewport_);
   glDisable(GL_SCISSOR_TEST);
 }

@@ -16,6 +16,10 @@ class DesktopRenderer {
  public:
   void Draw(const World& world, int drawableWidth, int drawableHeight);
   const Viewport& viewport() const { return viewport_; }
+  // The graphics quality (0 low .. 2 high) of the next pictures.
+  void SetQuality(int qualityLevel) { quality_ = &QualityPresetFor(qualityLevel); }
+  const QualityPreset& Quality() const { return *quality_; }
+  PixelSize LastRenderSize() const { return scene_.LastRenderSize(); }
   // Why texts are not drawn, or empty.
   const std::string& TextProblem() const { return ui_.TextProblem(); }
 
@@ -23,6 +27,7 @@ class DesktopRenderer {
   SceneRenderer scene_;
   UiRenderer ui_;
   Viewport viewport_;
+  const QualityPreset* quality_ = &QualityPresetFor(1);
 };
 
 }  // namespace hf

@@ -6,7 +6,11 @@
 #include "kit/kit_arena.h"
 #include "kit/paint_splat.h"
 #include "kit/recording_hooks.h"
+#include "platform/app/application.h"
+#include "platform/render/quality_preset.h"
 #include "platform/render/scene_3d.h"
+
+#include <set>
 
 namespace hf::test {
 namespace {
@@ -111,11 +115,19 @@ TEST_F(Paintballs, TheFloorTakesAFallingBallAndShowsItFlat) {
   EXPECT_NEAR(flatAxis.y, 1, 1e-4f);
 }
 
-TEST_F(Paintballs, OnlyTheNewestSplatsAreKept) {
-  for (int i = 0; i < static_cast<int>(KitArena::kMaxSplats) + 10; ++i)
-    Shoot({-8 + 0.3f * static_cast<float>(i % 50), 1, 9}, {0, 0, 30}, 1);
-  Frames(10);
-  EXPECT_EQ(Splats().size(), KitArena::kMaxSplats);
+// Each graphics quality keeps its own number of splats, taken from the preset the moment it is chosen.
+TEST_F(Paintballs, OnlyTheNewestSplatsOfTheQualitysCountAreKept) {
+  std::set<size_t> caps;
+  for (int quality : {0, 1, 2}) {
+    engine().Get<Application>().SetQualityLevel(quality);
+    size_t cap = static_cast<size_t>(QualityPresetFor(quality).maxSplats);
+    caps.insert(cap);
+    for (int i = 0; i < static_cast<int>(cap) + 10; ++i)
+      Shoot({-8 + 0.12f * static_cast<float>(i % 130), 1, 9}, {0, 0, 30}, 1);
+    Frames(10);
+    EXPECT_EQ(Splats().size(), cap) << "quality " << quality;
+  }
+  EXPECT_EQ(caps.size(), 3u);
 }
 
 TEST_F(Paintballs, ThePlayersOwnBallsPassThePlayer) {
