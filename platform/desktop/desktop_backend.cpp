@@ -4,7 +4,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
-#include "platform/desktop/screenshot.h"
+#include "platform/gl/screenshot.h"
 #include "platform/desktop/sdl_audio_output.h"
 
 namespace hf {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/desktop/desktop_input.h"
-#include "platform/desktop/desktop_renderer.h"
+#include "platform/gl/desktop_renderer.h"
 #include "platform/desktop/sdl_window.h"
 
 namespace hf {

@@ -5,7 +5,7 @@
 // asks the loop to end.
 #include <SDL.h>
 
-#include "platform/desktop/letterbox.h"
+#include "platform/gl/letterbox.h"
 
 namespace hf {
 

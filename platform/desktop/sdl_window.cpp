@@ -1,6 +1,6 @@
 #include "platform/desktop/sdl_window.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/gl.h"
 
 namespace hf {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/primitive_mesh.h"
+#include "platform/gl/primitive_mesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/scene_view.h"
+#include "platform/gl/scene_view.h"
 
 #include "platform/render/scene_3d.h"
 #include "support/engine_fixture.h"

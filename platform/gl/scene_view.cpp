@@ -1,4 +1,4 @@
-#include "platform/desktop/scene_view.h"
+#include "platform/gl/scene_view.h"
 
 #include <algorithm>
 #include <cmath>

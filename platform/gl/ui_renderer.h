@@ -5,11 +5,11 @@
 // left; texts are SDL_ttf renderings placed by their alignment.
 #include <memory>
 
-#include "platform/desktop/gl_program.h"
-#include "platform/desktop/gl_texture.h"
-#include "platform/desktop/letterbox.h"
-#include "platform/desktop/picture_cache.h"
-#include "platform/desktop/text_cache.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/gl_texture.h"
+#include "platform/gl/letterbox.h"
+#include "platform/gl/picture_cache.h"
+#include "platform/gl/text_cache.h"
 #include "platform/ui/ui_layout.h"
 
 namespace hf {

@@ -1,8 +1,8 @@
 #pragma once
 // A primitive's mesh on the GPU: attribute 0 position, attribute 1 normal.
-#include <epoxy/gl.h>
+#include "platform/gl/gl.h"
 
-#include "platform/desktop/primitive_mesh.h"
+#include "platform/gl/primitive_mesh.h"
 
 namespace hf {
 

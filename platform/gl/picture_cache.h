@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/desktop/gl_texture.h"
+#include "platform/gl/gl_texture.h"
 #include "platform/render/texture.h"
 
 namespace hf {

@@ -5,8 +5,8 @@
 #include <glm/mat4x4.hpp>
 #include <vector>
 
-#include "platform/desktop/gl_mesh.h"
-#include "platform/desktop/gl_program.h"
+#include "platform/gl/gl_mesh.h"
+#include "platform/gl/gl_program.h"
 
 namespace hf {
 

@@ -1,6 +1,6 @@
-#include "platform/desktop/screenshot.h"
+#include "platform/gl/screenshot.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/gl.h"
 #include <stb/stb_image_write.h>
 
 #include <algorithm>

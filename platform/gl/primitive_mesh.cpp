@@ -1,4 +1,4 @@
-#include "platform/desktop/primitive_mesh.h"
+#include "platform/gl/primitive_mesh.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>

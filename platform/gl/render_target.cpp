@@ -1,4 +1,4 @@
-#include "platform/desktop/render_target.h"
+#include "platform/gl/render_target.h"
 
 #include <algorithm>
 

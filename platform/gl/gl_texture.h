@@ -1,6 +1,6 @@
 #pragma once
 // An RGBA texture on the GPU, rows top first, linear filtering, clamped edges.
-#include <epoxy/gl.h>
+#include "platform/gl/gl.h"
 
 #include <cstdint>
 

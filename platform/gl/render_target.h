@@ -3,9 +3,9 @@
 // off-screen picture of a smaller size (the quality's render scale) and/or
 // with several samples a pixel (anti-aliasing), stretched into the window's
 // viewport afterwards.
-#include <epoxy/gl.h>
+#include "platform/gl/gl.h"
 
-#include "platform/desktop/letterbox.h"
+#include "platform/gl/letterbox.h"
 #include "platform/render/quality_preset.h"
 
 namespace hf {

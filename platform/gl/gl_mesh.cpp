@@ -1,4 +1,4 @@
-#include "platform/desktop/gl_mesh.h"
+#include "platform/gl/gl_mesh.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 // before anything else.
 #include <glm/mat4x4.hpp>
 
-#include "platform/desktop/gl_program.h"
+#include "platform/gl/gl_program.h"
 #include "platform/render/scene_3d.h"
 
 namespace hf {

@@ -1,4 +1,4 @@
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gl/ui_renderer.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>

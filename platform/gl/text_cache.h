@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "platform/core/types.h"
-#include "platform/desktop/gl_texture.h"
+#include "platform/gl/gl_texture.h"
 #include "platform/ui/text.h"
 
 namespace hf {

@@ -1,4 +1,4 @@
-#include "platform/desktop/shadow_pass.h"
+#include "platform/gl/shadow_pass.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>

@@ -1,4 +1,4 @@
-#include "platform/desktop/gl_texture.h"
+#include "platform/gl/gl_texture.h"
 
 namespace hf {
 

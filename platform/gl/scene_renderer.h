@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/desktop/gl_mesh.h"
-#include "platform/desktop/gl_program.h"
-#include "platform/desktop/letterbox.h"
-#include "platform/desktop/render_target.h"
-#include "platform/desktop/shadow_pass.h"
-#include "platform/desktop/sky_pass.h"
+#include "platform/gl/gl_mesh.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/letterbox.h"
+#include "platform/gl/render_target.h"
+#include "platform/gl/shadow_pass.h"
+#include "platform/gl/sky_pass.h"
 #include "platform/render/quality_preset.h"
 #include "platform/render/scene_3d.h"
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/picture_cache.h"
+#include "platform/gl/picture_cache.h"
 
 namespace hf {
 

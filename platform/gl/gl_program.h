@@ -1,6 +1,6 @@
 #pragma once
 // A linked GLSL ES 3.00 program; a compile or link failure throws with GL's log.
-#include <epoxy/gl.h>
+#include "platform/gl/gl.h"
 
 namespace hf {
 

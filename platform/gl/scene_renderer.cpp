@@ -1,10 +1,10 @@
-#include "platform/desktop/scene_renderer.h"
+#include "platform/gl/scene_renderer.h"
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/world.h"
-#include "platform/desktop/scene_view.h"
+#include "platform/gl/scene_view.h"
 
 namespace hf {
 

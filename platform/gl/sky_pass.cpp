@@ -1,4 +1,4 @@
-#include "platform/desktop/sky_pass.h"
+#include "platform/gl/sky_pass.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>

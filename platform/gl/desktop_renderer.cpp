@@ -1,4 +1,4 @@
-#include "platform/desktop/desktop_renderer.h"
+#include "platform/gl/desktop_renderer.h"
 
 namespace hf {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/text_cache.h"
+#include "platform/gl/text_cache.h"
 
 #include <algorithm>
 #include <cmath>

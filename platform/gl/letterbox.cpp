@@ -1,4 +1,4 @@
-#include "platform/desktop/letterbox.h"
+#include "platform/gl/letterbox.h"
 
 #include <algorithm>
 #include <cmath>

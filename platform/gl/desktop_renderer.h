@@ -4,9 +4,9 @@
 // overlays) on top. Needs the window's GL context to be current.
 #include <string>
 
-#include "platform/desktop/letterbox.h"
-#include "platform/desktop/scene_renderer.h"
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gl/letterbox.h"
+#include "platform/gl/scene_renderer.h"
+#include "platform/gl/ui_renderer.h"
 
 namespace hf {
 
