@@ -40,6 +40,7 @@ uniform float uDetailed;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
+uniform vec4 uTint;
 out vec4 outColor;
 void main() {
   vec3 n = normalize(vNormal);
@@ -57,7 +58,8 @@ void main() {
   vec3 lit = uColor * (fill + uRadiance * facing) + shine;
   vec3 c = mix(lit, uColor, uEmission);
   float haze = clamp((distance(uEye, vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
-  outColor = vec4(mix(c, uFogColor, haze), 1.0);
+  // Clamped first, as the picture would be before a tint quad blended over it.
+  outColor = vec4(mix(clamp(mix(c, uFogColor, haze), 0.0, 1.0), uTint.rgb, uTint.a), 1.0);
 }
 )";
 
@@ -83,7 +85,8 @@ SceneRenderer::SceneRenderer()
       detailed_(program_.Uniform("uDetailed")),
       eye_(program_.Uniform("uEye")),
       fogColor_(program_.Uniform("uFogColor")),
-      fog_(program_.Uniform("uFog")) {}
+      fog_(program_.Uniform("uFog")),
+      tint_(program_.Uniform("uTint")) {}
 
 const GlMesh& SceneRenderer::MeshFor(PrimitiveMesh mesh) {
   auto& slot = meshes_[mesh];
@@ -91,7 +94,8 @@ const GlMesh& SceneRenderer::MeshFor(PrimitiveMesh mesh) {
   return *slot;
 }
 
-void SceneRenderer::Draw(const World& world, const Viewport& viewport, const QualityPreset& quality) {
+void SceneRenderer::Draw(const World& world, const Viewport& viewport, const QualityPreset& quality,
+                         const Color& tint) {
   world_ = &world;
   PixelSize size = ScaledRenderSize(viewport.width, viewport.height, quality);
   lastSize_ = size;
@@ -103,9 +107,10 @@ void SceneRenderer::Draw(const World& world, const Viewport& viewport, const Qua
     target_.Begin(size, quality.antiAliasSamples);
   }
   Color clear = camera ? camera->clearColor : Color{0, 0, 0, 1};
-  glClearColor(clear.r, clear.g, clear.b, 1);
+  Vec3 shown = glm::mix(Rgb(clear), Rgb(tint), std::clamp(tint.a, 0.0f, 1.0f));
+  glClearColor(shown.r, shown.g, shown.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera) DrawScene(*camera, viewport.Aspect(), quality);
+  if (camera) DrawScene(*camera, viewport.Aspect(), quality, tint);
   if (offscreen) {
     target_.Finish(viewport);
     glEnable(GL_SCISSOR_TEST);
@@ -123,16 +128,17 @@ void SceneRenderer::Gather(const World& world) {
   }
 }
 
-void SceneRenderer::DrawScene(const Camera& camera, float aspect, const QualityPreset& quality) {
+void SceneRenderer::DrawScene(const Camera& camera, float aspect, const QualityPreset& quality, const Color& tint) {
   Gather(*world_);
   glm::mat4 viewProjection = ProjectionMatrix(camera.fieldOfView, aspect) * ViewMatrix(camera.gameObject());
   Vec3 eye = camera.gameObject().WorldPosition();
-  if (activeSky_) sky_.Draw(*activeSky_, viewProjection, eye);
+  if (activeSky_) sky_.Draw(*activeSky_, viewProjection, eye, tint);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   program_.Use();
   SetLight(*world_, quality, activeSky_);
   glUniform3fv(eye_, 1, glm::value_ptr(eye));
+  glUniform4f(tint_, tint.r, tint.g, tint.b, std::clamp(tint.a, 0.0f, 1.0f));
   for (auto* r : renderers_) DrawRenderer(*r, viewProjection);
   glDisable(GL_CULL_FACE);
   if (quality.blobShadows) shadows_.Draw(blobs_, viewProjection);

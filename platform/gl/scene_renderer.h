@@ -25,20 +25,21 @@ class SceneRenderer {
  public:
   SceneRenderer();
   // Clears the viewport (black with no camera) and draws the scene into it.
-  void Draw(const World& world, const Viewport& viewport, const QualityPreset& quality);
+  // `tint` is blended over everything drawn, by its alpha (a UI tint that covers the screen).
+  void Draw(const World& world, const Viewport& viewport, const QualityPreset& quality, const Color& tint);
   // The size the last picture's 3D was drawn at.
   PixelSize LastRenderSize() const { return lastSize_; }
 
  private:
   const GlMesh& MeshFor(PrimitiveMesh mesh);
   void Gather(const World& world);
-  void DrawScene(const Camera& camera, float aspect, const QualityPreset& quality);
+  void DrawScene(const Camera& camera, float aspect, const QualityPreset& quality, const Color& tint);
   void SetLight(const World& world, const QualityPreset& quality, const Sky* sky);
   void DrawRenderer(const MeshRenderer& renderer, const glm::mat4& viewProjection);
 
   GlProgram program_;
   GLint mvp_, model_, normalMatrix_, color_, emission_, towardLight_, radiance_, ambient_, skyFill_, groundFill_,
-      detailed_, eye_, fogColor_, fog_;
+      detailed_, eye_, fogColor_, fog_, tint_;
   std::map<PrimitiveMesh, std::unique_ptr<GlMesh>> meshes_;
   SkyPass sky_;
   ShadowPass shadows_;

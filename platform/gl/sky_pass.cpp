@@ -24,6 +24,7 @@ uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
+uniform vec4 uTint;
 out vec4 outColor;
 void main() {
   vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
@@ -32,7 +33,7 @@ void main() {
   vec3 sky = mix(uHorizon, uZenith, sqrt(up));
   // A little darker below the horizon, where the ground would be.
   sky = mix(sky, uHorizon * 0.85, clamp(-look.y * 4.0, 0.0, 1.0));
-  outColor = vec4(sky, 1.0);
+  outColor = vec4(mix(sky, uTint.rgb, uTint.a), 1.0);
 }
 )";
 
@@ -43,19 +44,21 @@ SkyPass::SkyPass()
       inverse_(program_.Uniform("uInverseViewProjection")),
       eye_(program_.Uniform("uEye")),
       horizon_(program_.Uniform("uHorizon")),
-      zenith_(program_.Uniform("uZenith")) {
+      zenith_(program_.Uniform("uZenith")),
+      tint_(program_.Uniform("uTint")) {
   glGenVertexArrays(1, &vao_);
 }
 
 SkyPass::~SkyPass() { glDeleteVertexArrays(1, &vao_); }
 
-void SkyPass::Draw(const Sky& sky, const glm::mat4& viewProjection, const Vec3& eye) {
+void SkyPass::Draw(const Sky& sky, const glm::mat4& viewProjection, const Vec3& eye, const Color& tint) {
   program_.Use();
   glm::mat4 inverse = glm::inverse(viewProjection);
   glUniformMatrix4fv(inverse_, 1, GL_FALSE, glm::value_ptr(inverse));
   glUniform3f(eye_, eye.x, eye.y, eye.z);
   glUniform3f(horizon_, sky.horizon.r, sky.horizon.g, sky.horizon.b);
   glUniform3f(zenith_, sky.zenith.r, sky.zenith.g, sky.zenith.b);
+  glUniform4f(tint_, tint.r, tint.g, tint.b, tint.a);
   glDepthMask(GL_FALSE);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -16,11 +16,11 @@ class SkyPass {
   SkyPass(const SkyPass&) = delete;
   SkyPass& operator=(const SkyPass&) = delete;
 
-  void Draw(const Sky& sky, const glm::mat4& viewProjection, const Vec3& eye);
+  void Draw(const Sky& sky, const glm::mat4& viewProjection, const Vec3& eye, const Color& tint);
 
  private:
   GlProgram program_;
-  GLint inverse_, eye_, horizon_, zenith_;
+  GLint inverse_, eye_, horizon_, zenith_, tint_;
   GLuint vao_ = 0;
 };
 

@@ -61,7 +61,40 @@ UiRenderer::~UiRenderer() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void UiRenderer::Draw(const World& world, const Viewport& viewport) {
+namespace {
+
+bool OffScreen(const UiRect& r) {
+  return r.x1 <= 0 || r.y1 <= 0 || r.x0 >= kReferenceWidth || r.y0 >= kReferenceHeight || r.x1 <= r.x0 ||
+         r.y1 <= r.y0;
+}
+
+bool CoversTheScreen(const UiRect& r) {
+  return r.x0 <= 0 && r.y0 <= 0 && r.x1 >= kReferenceWidth && r.y1 >= kReferenceHeight;
+}
+
+}  // namespace
+
+std::optional<Color> UiRenderer::Prepare(const World& world) {
+  order_ = UiDrawOrder(world);
+  first_ = 0;
+  // The first element that shows anything decides; those before it draw nothing.
+  for (size_t i = 0; i < order_.size(); ++i) {
+    auto* o = order_[i];
+    auto rect = ScreenRect(*o);
+    if (!rect || OffScreen(*rect)) continue;
+    auto* image = o->GetComponent<Image>();
+    auto* text = o->GetComponent<Text>();
+    bool imageShows = image && image->enabled() && image->color.a > 0;
+    bool textShows = text && text->enabled() && text->color.a > 0 && !text->text.empty();
+    if (!imageShows && !textShows) continue;
+    if (textShows || image->picture || image->filled || !CoversTheScreen(*rect)) return std::nullopt;
+    first_ = i + 1;
+    return image->color;
+  }
+  return std::nullopt;
+}
+
+void UiRenderer::Draw(const Viewport& viewport) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   program_.Use();
@@ -69,12 +102,16 @@ void UiRenderer::Draw(const World& world, const Viewport& viewport) {
   glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
   glUniform1i(sampler_, 0);
   glActiveTexture(GL_TEXTURE0);
-  for (auto* o : UiDrawOrder(world)) {
+  for (size_t i = first_; i < order_.size(); ++i) {
+    auto* o = order_[i];
     auto rect = ScreenRect(*o);
-    if (!rect) continue;
-    if (auto* image = o->GetComponent<Image>(); image && image->enabled()) DrawImage(*image, *rect);
-    if (auto* text = o->GetComponent<Text>(); text && text->enabled()) DrawText(*text, *rect, viewport);
+    if (!rect || OffScreen(*rect)) continue;
+    if (auto* image = o->GetComponent<Image>(); image && image->enabled() && image->color.a > 0)
+      DrawImage(*image, *rect);
+    if (auto* text = o->GetComponent<Text>(); text && text->enabled() && text->color.a > 0 && !text->text.empty())
+      DrawText(*text, *rect, viewport);
   }
+  order_.clear();
   glDisable(GL_BLEND);
   texts_.EndFrame();
   pictures_.EndFrame();

@@ -4,6 +4,8 @@
 // their colour (times their picture), filled ones cut at fillAmount from the
 // left; texts are SDL_ttf renderings placed by their alignment.
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gl_texture.h"
@@ -25,7 +27,12 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  void Draw(const World& world, const Viewport& viewport);
+  // Takes the frame's elements in drawing order. When the first one is a plain
+  // colour over the whole screen (a tint over the 3D scene), it is not drawn
+  // as a quad: its colour is returned, for the 3D pass to blend in as it draws.
+  std::optional<Color> Prepare(const World& world);
+  // Draws what Prepare took, leaving out what is off screen or fully transparent.
+  void Draw(const Viewport& viewport);
   const std::string& TextProblem() const { return texts_.problem(); }
 
  private:
@@ -40,6 +47,8 @@ class UiRenderer {
   std::unique_ptr<GlTexture> white_;
   TextCache texts_;
   PictureCache pictures_;
+  std::vector<SceneObject*> order_;
+  size_t first_ = 0;  // elements before this were folded into the 3D pass
 };
 
 }  // namespace hf

@@ -173,6 +173,19 @@ TEST_F(WindowMatchTest, EachQualityDrawsAtItsOwnSize) {
   EXPECT_EQ(sizes, (std::set<std::pair<int, int>>{{640, 360}, {960, 540}, {1280, 720}}));
 }
 
+// The menu behind the match: drawn whole at every quality (its pictures are compared by eye when the drawing changes).
+TEST_F(WindowMatchTest, TheMainMenuDrawsAtEveryQuality) {
+  match_->StartMainMenu();
+  match_->Run(120);
+  for (int quality : {1, 2}) {
+    match_->engine().Get<Application>().SetQualityLevel(quality);
+    match_->Run(1);
+    Keep("main_menu_quality_" + std::to_string(quality));
+    Picture shot(*match_);
+    EXPECT_GT(shot.Count(0, 0, 1920, 1080, White), 100) << "its labels";
+  }
+}
+
 // Pictures for the kit's page: each arena with a full level's enemies in view.
 TEST_F(WindowMatchTest, EachArenaShowsItsEnemies) {
   for (int level : {16, 17, 18}) {
