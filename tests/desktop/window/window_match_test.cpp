@@ -191,7 +191,15 @@ TEST_F(WindowMatchTest, EachArenaShowsItsEnemies) {
   for (int level : {16, 17, 18}) {
     match_->StartLevel(level, 1 + level % 4);
     match_->engine().Get<Application>().SetQualityLevel(2);
-    match_->Run(40);
+    // Closer in, so the enemies wake and raise their guns; a few shots leave paint about.
+    Player().gameObject().transform().localPosition = Vec3(0, 0, -5);
+    Player().gameObject().transform().localRotation = Quat(1, 0, 0, 0);
+    Player().Invulnerable = true;
+    for (int shot = 0; shot < 6; ++shot) {
+      match_->Run(20);
+      Weapons().Fire();
+    }
+    match_->Run(8);
     Keep("arena_level" + std::to_string(level));
     Picture shot(*match_);
     EXPECT_GT(shot.width(), 0);
