@@ -18,6 +18,7 @@ void GameSession::Boot() {
   eo.assetDir = options_.assetDir;
   eo.stepSeconds = options_.stepSeconds;
   eo.config = options_.config;
+  eo.saveWriting = options_.saveWriting;
   engine_.reset();
   engine_ = std::make_unique<Engine>(eo, device_);
   if (options_.echoLog) engine_->log().SetEcho([](const std::string& l) { std::cerr << "log: " << l << "\n"; });

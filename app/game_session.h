@@ -17,6 +17,8 @@ struct SessionOptions {
   GameConfig config;
   double stepSeconds = 1.0 / 60.0;
   bool echoLog = false;
+  // The driver and the demo wait for each frame's saves; the window does not.
+  SaveWriting saveWriting = SaveWriting::InBackgroundSettledEachFrame;
 };
 
 inline constexpr const char* kFirstScene = "Loading";

@@ -45,9 +45,15 @@ namespace {
 
 constexpr int kMaxStepsPerDraw = 4;
 
+// A frame in the window never waits for the disk: saves are flushed on the I/O thread.
+SessionOptions WithBackgroundSaves(SessionOptions options) {
+  options.saveWriting = SaveWriting::InBackground;
+  return options;
+}
+
 class WindowLoop {
  public:
-  WindowLoop(DesktopBackend& backend, const SessionOptions& options) : backend_(backend), session_(options) {
+  WindowLoop(DesktopBackend& backend, const SessionOptions& options) : backend_(backend), session_(WithBackgroundSaves(options)) {
     backend_.DescribeTo(session_.engine());
     backend_.AttachAudio(session_.engine());
     InstallDesktopOutlets(session_.engine());

@@ -1,5 +1,8 @@
 #include "kit/arena_obstacles.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_collider.h"
@@ -13,9 +16,28 @@ namespace hf {
 namespace {
 
 bool IsKitActor(const SceneObject& object) {
-  return object.GetComponent<FpsPlayer>() || object.GetComponent<FpsEnemy>() || object.GetComponent<Paintball>() ||
-         object.GetComponent<PaintSplat>();
+  for (auto& c : object.Components()) {
+    const auto& type = c->Type();
+    if (&type == &FpsPlayer::StaticType() || &type == &FpsEnemy::StaticType() || &type == &Paintball::StaticType() ||
+        &type == &PaintSplat::StaticType())
+      return true;
+  }
+  return false;
 }
+
+// The primitive meshes as drawn: unit box, cylinder of radius 0.5 and height 2, sphere 1 across.
+std::optional<SolidShape> MeshShape(PrimitiveMesh mesh, const Vec3& position, const Quat& rotation,
+                                    const Vec3& scale) {
+  Vec3 s = glm::abs(scale);
+  switch (mesh) {
+    case PrimitiveMesh::Box: return SolidShape::Box(position, s * 0.5f, rotation);
+    case PrimitiveMesh::Cylinder: return SolidShape::Cylinder(position, 0.5f * std::max(s.x, s.z), s.y, rotation);
+    case PrimitiveMesh::Sphere: return SolidShape::Sphere(position, 0.5f * std::max({s.x, s.y, s.z}));
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
 
 bool PartOfKitActor(const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->Parent())
@@ -23,31 +45,29 @@ bool PartOfKitActor(const SceneObject& object) {
   return false;
 }
 
-// Unit box, and the usual cylinder (radius 0.5, height 2), in the object's own space.
-std::optional<Aabb> LocalShapeOf(PrimitiveMesh mesh) {
-  if (mesh == PrimitiveMesh::Box) return Aabb{Vec3(-0.5f), Vec3(0.5f)};
-  if (mesh == PrimitiveMesh::Cylinder) return Aabb{{-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}};
-  return std::nullopt;
-}
-
-std::optional<Aabb> SolidOf(const SceneObject& object) {
-  if (auto* collider = object.GetComponent<KitCollider>())
-    return collider->enabled() ? std::optional(collider->WorldBounds()) : std::nullopt;
+std::optional<SolidShape> SolidShapeOf(const SceneObject& object) {
+  Vec3 position = object.WorldPosition(), scale = object.WorldScale();
+  Quat rotation = object.WorldRotation();
+  if (auto* collider = object.GetComponent<KitCollider>()) {
+    if (!collider->enabled()) return std::nullopt;
+    Vec3 half = glm::abs(collider->Size * scale) * 0.5f;
+    return SolidShape::Box(position + rotation * (scale * collider->Center), half, rotation);
+  }
   auto* look = object.GetComponent<MeshRenderer>();
   if (!look || !look->enabled()) return std::nullopt;
-  auto shape = LocalShapeOf(look->mesh);
-  if (!shape || PartOfKitActor(object)) return std::nullopt;
-  return BoundsOfPlacedBox(shape->min, shape->max, object.WorldPosition(), object.WorldRotation(), object.WorldScale());
+  return MeshShape(look->mesh, position, rotation, scale);
 }
 
-}  // namespace
+bool IsObstacle(const SceneObject& object) {
+  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return false;
+  auto shape = SolidShapeOf(object);
+  return shape && !shape->bounds.IsEmpty() && !PartOfKitActor(object);
+}
 
 CollisionWorld ObstaclesOf(const World& world) {
   CollisionWorld solid;
-  for (auto* object : world.Objects()) {
-    if (!object->ActiveInHierarchy()) continue;
-    if (auto box = SolidOf(*object); box && !box->IsEmpty()) solid.boxes.push_back(*box);
-  }
+  for (auto* object : world.Objects())
+    if (IsObstacle(*object)) solid.shapes.push_back(*SolidShapeOf(*object));
   return solid;
 }
 

@@ -2,20 +2,24 @@
 
 namespace hf {
 
-EnemyState NextEnemyState(EnemyState now, const EnemySenses& senses, const EnemyRanges& ranges) {
+EnemyState NextEnemyState(EnemyState now, const EnemySenses& senses) {
   if (now == EnemyState::Dead) return now;
   if (!senses.playerAlive) return EnemyState::Idle;
-  bool canShoot = senses.playerInSight && senses.distance <= ranges.attack;
   switch (now) {
-    case EnemyState::Idle:
-      if (senses.alerted || (senses.playerInSight && senses.distance <= ranges.sight))
-        return canShoot ? EnemyState::Attack : EnemyState::Chase;
-      return now;
-    case EnemyState::Chase:
-      return canShoot ? EnemyState::Attack : now;
+    case EnemyState::Cover:
+      if (!senses.coverOver) return now;
+      return senses.seesPlayer ? EnemyState::Attack : EnemyState::Chase;
     case EnemyState::Attack:
-      if (!senses.playerInSight || senses.distance > ranges.attack * kAttackRangeSlack) return EnemyState::Chase;
-      return now;
+      if (senses.burstDone) return EnemyState::Cover;
+      return senses.seesPlayer ? now : EnemyState::Chase;
+    case EnemyState::Chase:
+      if (senses.seesPlayer) return EnemyState::Attack;
+      return senses.reachedGoal && !senses.alarmed ? EnemyState::Search : now;
+    case EnemyState::Idle:
+    case EnemyState::Search:
+      if (senses.seesPlayer) return EnemyState::Attack;
+      if (senses.alarmed) return EnemyState::Chase;
+      return now == EnemyState::Search && senses.searchOver ? EnemyState::Idle : now;
     case EnemyState::Dead:
       break;
   }

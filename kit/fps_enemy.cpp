@@ -5,9 +5,10 @@
 
 #include "kit/aim.h"
 #include "kit/collision_world.h"
+#include "kit/enemy_skill.h"
 #include "kit/fps_player.h"
-#include "kit/kit_feedback.h"
 #include "kit/kit_arena.h"
+#include "kit/kit_events.h"
 #include "kit/paintball.h"
 #include "kit/shot_sound.h"
 #include "platform/core/engine.h"
@@ -19,15 +20,20 @@ HF_DEFINE_COMPONENT(FpsEnemy)
 void FpsEnemy::Reflect(TypeBuilder<FpsEnemy>& t) {
   t.Field("HitPoints", &FpsEnemy::HitPoints);
   t.Field("SightRange", &FpsEnemy::SightRange);
+  t.Field("ViewAngle", &FpsEnemy::ViewAngle);
+  t.Field("HearingRange", &FpsEnemy::HearingRange);
   t.Field("AttackRange", &FpsEnemy::AttackRange);
   t.Field("KeepDistance", &FpsEnemy::KeepDistance);
   t.Field("MoveSpeed", &FpsEnemy::MoveSpeed);
   t.Field("StrafeSpeed", &FpsEnemy::StrafeSpeed);
-  t.Field("FireInterval", &FpsEnemy::FireInterval);
+  t.Field("Skill", &FpsEnemy::Skill);
   t.Field("FirstShotDelay", &FpsEnemy::FirstShotDelay);
+  t.Field("FireInterval", &FpsEnemy::FireInterval);
+  t.Field("BurstShots", &FpsEnemy::BurstShots);
+  t.Field("CoverSeconds", &FpsEnemy::CoverSeconds);
+  t.Field("AimSpread", &FpsEnemy::AimSpread);
   t.Field("Damage", &FpsEnemy::Damage);
   t.Field("PaintballSpeed", &FpsEnemy::PaintballSpeed);
-  t.Field("AimSpread", &FpsEnemy::AimSpread);
   t.Field("Radius", &FpsEnemy::Radius);
   t.Field("Height", &FpsEnemy::Height);
   t.Field("AlertRadius", &FpsEnemy::AlertRadius);
@@ -40,25 +46,51 @@ void FpsEnemy::Reflect(TypeBuilder<FpsEnemy>& t) {
 
 namespace {
 
-// Closer than this the player is "right here" and gives no direction.
-constexpr float kTooCloseToAim = 1e-3f;
+// Closer than this the player is noticed whichever way the enemy faces.
+constexpr float kNoticeAllRound = 3;
+// Firing goes on up to this much beyond the attack range.
+constexpr float kAttackRangeSlack = 1.25f;
+// Back in sight after cover, it reacts this much faster than at first sight.
+constexpr float kReturnReaction = 0.5f;
+constexpr float kSearchSeconds = 5;
+constexpr float kReachedGoal = 1.0f;
 
+Vec3 Flat(const Vec3& v) { return {v.x, 0, v.z}; }
 Vec3 RightOf(const Vec3& ahead) { return {ahead.z, 0, -ahead.x}; }
 
 }  // namespace
 
+void FpsEnemy::Awake() {
+  path_.reserve(kMaxPathPoints);
+  ApplySkill();
+}
+
+void FpsEnemy::ApplySkill() {
+  if (Skill <= 0) return;
+  auto skill = SkillForLevel(Skill);
+  FirstShotDelay = skill.reactionSeconds;
+  FireInterval = skill.shotInterval;
+  BurstShots = skill.burstShots;
+  CoverSeconds = (skill.coverSecondsMin + skill.coverSecondsMax) / 2;
+  AimSpread = skill.aimSpread;
+  Damage = skill.damage;
+  PaintballSpeed = skill.paintballSpeed;
+}
+
 void FpsEnemy::TakeDamage(float damage) {
   if (dead_ || !std::isfinite(damage) || damage <= 0) return;
   Alert();
-  AlertNeighbours();
+  auto& arena = engine().Get<KitArena>();
+  AlertNeighbours(arena, AlertRadius);
   HitPoints = std::max(0.0f, HitPoints - damage);
   if (HitPoints <= 0) Die();
 }
 
-void FpsEnemy::AlertNeighbours() {
+void FpsEnemy::AlertNeighbours(KitArena& arena, float radius) {
   Vec3 here = gameObject().WorldPosition();
-  for (auto* other : engine().Get<KitArena>().LivingEnemies())
-    if (glm::distance(other->gameObject().WorldPosition(), here) <= AlertRadius) other->Alert();
+  for (auto* other : arena.Enemies())
+    if (other != this && !other->IsDead() && glm::distance(other->gameObject().WorldPosition(), here) <= radius)
+      other->Alert();
 }
 
 void FpsEnemy::Die() {
@@ -66,8 +98,11 @@ void FpsEnemy::Die() {
   dead_ = true;
   HitPoints = 0;
   State = EnemyState::Dead;
+  seesPlayer_ = false;
+  velocity_ = Vec3(0);
   if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->EnemyDied();
-  gameObject().SetActive(false);
+  RaiseKitEvent(engine(), KitEventKind::EnemyDied, gameObject().WorldPosition(), Ahead(), false, 0, &gameObject());
+  BurstWithPaint(engine().Get<KitArena>());
 }
 
 Capsule FpsEnemy::Body() const {
@@ -80,55 +115,159 @@ Capsule FpsEnemy::Body() const {
 
 Vec3 FpsEnemy::Eye() const { return Body().b; }
 
+Vec3 FpsEnemy::Ahead() const { return DirectionOf(YawOf(gameObject().WorldRotation()), 0); }
+
+void FpsEnemy::Face(const Vec3& direction) {
+  Vec3 flat = Flat(direction);
+  if (glm::length(flat) > 1e-3f) gameObject().SetWorldRotation(YawRotation(YawOf(flat)));
+}
+
 void FpsEnemy::Update() {
   float dt = engine().clock().DeltaTime();
-  if (dead_ || dt <= 0) return;
+  if (dt <= 0) return;
+  if (dead_) return Fall(dt);
   auto& arena = engine().Get<KitArena>();
   auto* player = arena.Player();
   auto senses = Sense(player, arena);
-  auto next = NextEnemyState(State, senses, {SightRange, AttackRange});
-  if (next != State) Enter(next);
-  if (player && State != EnemyState::Idle) Act(*player, senses, arena, dt);
+  auto next = NextEnemyState(State, senses);
+  if (next != State) Enter(next, player, arena);
+  if (player && State != EnemyState::Idle) {
+    Act(*player, arena, dt);
+  } else {
+    velocity_ = Vec3(0);
+    WatchForStuck(false, arena, dt);
+  }
 }
 
-EnemySenses FpsEnemy::Sense(FpsPlayer* player, KitArena& arena) const {
+bool FpsEnemy::CanSee(const FpsPlayer& player, KitArena& arena) const {
+  Vec3 toPlayer = player.gameObject().WorldPosition() - gameObject().WorldPosition();
+  float distance = glm::length(Flat(toPlayer));
+  // Beyond sight range nothing is seen, so no line need be traced.
+  if (distance > SightRange) return false;
+  if (distance > kNoticeAllRound && distance > 1e-3f) {
+    float cosine = glm::dot(Flat(toPlayer) / distance, Ahead());
+    if (cosine < std::cos(glm::radians(ViewAngle / 2))) return false;
+  }
+  return arena.Obstacles().ClearLine(Eye(), player.Body().b);
+}
+
+EnemySenses FpsEnemy::Sense(FpsPlayer* player, KitArena& arena) {
   EnemySenses senses;
-  senses.alerted = alerted_;
+  seesPlayer_ = false;
   if (!player || player->IsDead()) return senses;
   senses.playerAlive = true;
-  Vec3 toPlayer = player->gameObject().WorldPosition() - gameObject().WorldPosition();
-  senses.distance = glm::length(Vec3(toPlayer.x, 0, toPlayer.z));
-  senses.playerInSight = arena.Obstacles().ClearLine(Eye(), player->Body().b);
+  Vec3 playerAt = player->gameObject().WorldPosition();
+  // Once engaged it keeps its eyes on the player; idle or searching it looks ahead only.
+  seesPlayer_ = CanSee(*player, arena);
+  senses.seesPlayer = seesPlayer_;
+  if (seesPlayer_) {
+    lastKnown_ = playerAt;
+    if (!sawPlayer_) AlertNeighbours(arena, AlertRadius);
+  }
+  sawPlayer_ = seesPlayer_;
+  const auto& shot = engine().Get<KitEvents>().Last(KitEventKind::ShotFired);
+  bool heard = shot.byPlayer && shot.time > heardUpTo_ &&
+               glm::distance(shot.position, gameObject().WorldPosition()) <= HearingRange;
+  if (shot.time > heardUpTo_) heardUpTo_ = shot.time;
+  if (heard || alerted_) {
+    senses.alarmed = true;
+    lastKnown_ = playerAt;
+    alerted_ = false;
+  }
+  Vec3 here = gameObject().WorldPosition();
+  senses.reachedGoal = glm::length(Flat(lastKnown_ - here)) < kReachedGoal ||
+                       (State == EnemyState::Chase && pathIndex_ >= path_.size());
+  senses.burstDone = State == EnemyState::Attack && burstLeft_ <= 0;
+  senses.coverOver = coverTimer_ <= 0;
+  senses.searchOver = searchTimer_ <= 0;
   return senses;
 }
 
-void FpsEnemy::Enter(EnemyState next) {
-  if (next == EnemyState::Attack) {
-    shotTimer_ = FirstShotDelay;
-    strafeTimer_ = 0;
+void FpsEnemy::Enter(EnemyState next, const FpsPlayer* player, KitArena& arena) {
+  auto& random = engine().random();
+  switch (next) {
+    case EnemyState::Attack:
+      burstLeft_ = std::max(1, BurstShots);
+      shotTimer_ = FirstShotDelay * (State == EnemyState::Cover ? kReturnReaction : 1.0f);
+      strafeTimer_ = 0;
+      path_.clear();
+      break;
+    case EnemyState::Cover: {
+      coverTimer_ = CoverSeconds * random.Range(0.75f, 1.25f);
+      Vec3 spot;
+      path_.clear();
+      pathIndex_ = 0;
+      if (player && PickCover(*player, arena, spot)) PlanPath(arena, spot);
+      break;
+    }
+    case EnemyState::Chase:
+      PlanPath(arena, lastKnown_);
+      repathTimer_ = 1;
+      break;
+    case EnemyState::Search: {
+      searchTimer_ = kSearchSeconds;
+      Vec3 spot;
+      path_.clear();
+      if (PickNearby(arena, lastKnown_, 4, spot)) PlanPath(arena, spot);
+      break;
+    }
+    case EnemyState::Idle:
+    case EnemyState::Dead:
+      path_.clear();
+      break;
   }
   State = next;
 }
 
-void FpsEnemy::Act(const FpsPlayer& player, const EnemySenses& senses, KitArena& arena, float dt) {
-  Vec3 toPlayer = player.gameObject().WorldPosition() - gameObject().WorldPosition();
-  toPlayer.y = 0;
-  Vec3 ahead = senses.distance > kTooCloseToAim ? toPlayer / senses.distance
-                                                : DirectionOf(YawOf(gameObject().WorldRotation()), 0);
-  gameObject().SetWorldRotation(YawRotation(YawOf(ahead)));
-  if (State == EnemyState::Chase) {
-    if (senses.distance > KeepDistance) Walk(ahead * (MoveSpeed * dt), arena);
-    return;
+void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
+  Vec3 here = gameObject().WorldPosition();
+  switch (State) {
+    case EnemyState::Attack:
+      return Fight(player, arena, dt);
+    case EnemyState::Cover: {
+      coverTimer_ -= dt;
+      Vec3 velocity = PathVelocity(MoveSpeed);
+      if (glm::length(velocity) > 0) {
+        Face(velocity);
+      } else {
+        // No cover to be had (or there already): keep moving sideways.
+        Face(lastKnown_ - here);
+        strafeTimer_ -= dt;
+        if (strafeTimer_ <= 0) strafeSign_ = -strafeSign_, strafeTimer_ = engine().random().Range(0.8f, 1.6f);
+        if (path_.empty()) velocity = RightOf(Ahead()) * (strafeSign_ * StrafeSpeed);
+      }
+      return Steer(velocity, arena, dt);
+    }
+    case EnemyState::Chase: {
+      repathTimer_ -= dt;
+      if (repathTimer_ <= 0 || (!path_.empty() && glm::distance(goal_, lastKnown_) > 1.5f)) {
+        PlanPath(arena, lastKnown_);
+        repathTimer_ = 1;
+      }
+      Vec3 velocity = PathVelocity(MoveSpeed);
+      Face(glm::length(velocity) > 0 ? velocity : lastKnown_ - here);
+      return Steer(velocity, arena, dt);
+    }
+    case EnemyState::Search: {
+      searchTimer_ -= dt;
+      Vec3 velocity = PathVelocity(MoveSpeed * 0.6f);
+      Vec3 spot;
+      if (glm::length(velocity) == 0 && PickNearby(arena, lastKnown_, 5, spot)) PlanPath(arena, spot);
+      if (glm::length(velocity) > 0) Face(velocity);
+      return Steer(velocity, arena, dt);
+    }
+    case EnemyState::Idle:
+    case EnemyState::Dead:
+      break;
   }
-  Walk(AttackVelocity(ahead, senses, dt) * dt, arena);
-  shotTimer_ -= dt;
-  if (shotTimer_ > 0) return;
-  Shoot(player, ahead, arena);
-  shotTimer_ = FireInterval * engine().random().Range(0.8f, 1.2f);
 }
 
-// Sideways, changing sides now and then at random, while keeping to a fair range.
-Vec3 FpsEnemy::AttackVelocity(const Vec3& ahead, const EnemySenses& senses, float dt) {
+// In sight: face the player, keep to a fair range while moving sideways, and fire the burst.
+void FpsEnemy::Fight(const FpsPlayer& player, KitArena& arena, float dt) {
+  Vec3 toPlayer = Flat(player.gameObject().WorldPosition() - gameObject().WorldPosition());
+  float distance = glm::length(toPlayer);
+  if (distance > 1e-3f) Face(toPlayer);
+  Vec3 ahead = Ahead();
   strafeTimer_ -= dt;
   if (strafeTimer_ <= 0) {
     auto& random = engine().random();
@@ -136,25 +275,25 @@ Vec3 FpsEnemy::AttackVelocity(const Vec3& ahead, const EnemySenses& senses, floa
     strafeTimer_ = random.Range(1.0f, 2.5f);
   }
   Vec3 velocity = RightOf(ahead) * (strafeSign_ * StrafeSpeed);
-  if (senses.distance < KeepDistance)
+  if (distance < KeepDistance) {
     velocity -= ahead * MoveSpeed;
-  else if (senses.distance > AttackRange * 0.8f)
+  } else if (distance > AttackRange) {
+    if (repathTimer_ <= 0 || path_.empty()) PlanPath(arena, player.gameObject().WorldPosition()), repathTimer_ = 1;
+    repathTimer_ -= dt;
+    velocity = PathVelocity(MoveSpeed) + velocity * 0.3f;
+  } else if (distance > AttackRange * 0.8f) {
     velocity += ahead * (MoveSpeed * 0.5f);
-  return velocity;
+  }
+  Steer(velocity, arena, dt);
+  shotTimer_ -= dt;
+  if (shotTimer_ > 0 || burstLeft_ <= 0 || distance > AttackRange * kAttackRangeSlack) return;
+  Shoot(player, arena);
+  --burstLeft_;
+  shotTimer_ = FireInterval * engine().random().Range(0.85f, 1.15f);
 }
 
-void FpsEnemy::Walk(const Vec3& delta, KitArena& arena) {
-  if (glm::length(delta) <= 0) return;
-  Capsule body = Body();
-  Vec3 centre = gameObject().WorldPosition();
-  Vec3 half{body.radius, (body.b.y - body.a.y) / 2 + body.radius, body.radius};
-  Vec3 moved = SlideBox(arena.Obstacles(), Aabb::Around(centre, half), delta);
-  // Stopped by a wall while strafing: try the other way next.
-  if (State == EnemyState::Attack && glm::length(moved) < glm::length(delta) * 0.5f) strafeSign_ = -strafeSign_;
-  gameObject().SetWorldPosition(centre + moved);
-}
-
-void FpsEnemy::Shoot(const FpsPlayer& player, const Vec3& ahead, KitArena& arena) {
+void FpsEnemy::Shoot(const FpsPlayer& player, KitArena& arena) {
+  Vec3 ahead = Ahead();
   Vec3 muzzle = Eye() + ahead * (Body().radius + 0.25f);
   Vec3 chest = player.gameObject().WorldPosition() + Vec3(0, player.BodyHeight * 0.6f, 0);
   Vec3 aim = chest - muzzle;
@@ -167,7 +306,8 @@ void FpsEnemy::Shoot(const FpsPlayer& player, const Vec3& ahead, KitArena& arena
   shot.material = arena.EnemyPaint(PaintballMaterial);
   SpawnPaintball(engine(), shot);
   PlayShotSound(gameObject());
-  ReportKitEvent(engine(), KitEventKind::EnemyShot, muzzle, shot.velocity);
+  lastShotAt_ = engine().clock().GameTime();
+  RaiseKitEvent(engine(), KitEventKind::ShotFired, muzzle, glm::normalize(shot.velocity), false, 0, &gameObject());
 }
 
 }  // namespace hf

@@ -1,11 +1,16 @@
 #pragma once
 // An enemy of the kit, on an object placed at the centre of its body (a
-// capsule Radius wide and Height tall). It thinks on game time (kit/enemy_brain.h):
-// it waits, closes in, then strafes and shoots paintballs at the player with
-// limited accuracy. It dies once, when its hit points run out or when told
-// to; the game hears of each death exactly once, and the enemy's object then
-// goes inactive. A sound source with a clip on its object plays at each shot.
+// capsule Radius wide and Height tall). It thinks on game time
+// (kit/enemy_brain.h): it notices the player by sight, by hearing the player's
+// shots and by being hit; it fires bursts while it sees the player, takes
+// cover between them, chases and searches where the player was last seen, and
+// walks round obstacles on the arena's nav grid (kit/nav_grid.h), keeping
+// apart from the other enemies. How well it fights comes from its level
+// (Skill, kit/enemy_skill.h). It dies once: the game hears of each death
+// exactly once, the enemy bursts with paint and falls, and then its object goes
+// inactive. A sound source with a clip on its object plays at each shot.
 #include <memory>
+#include <vector>
 
 #include "kit/capsule.h"
 #include "kit/enemy_brain.h"
@@ -20,50 +25,105 @@ class KitArena;
 class FpsEnemy : public Component {
   HF_COMPONENT(FpsEnemy)
  public:
+  // Waypoints kept of a path; the buffer is made once, so walking costs no allocation.
+  static constexpr size_t kMaxPathPoints = 48;
+
   float HitPoints = 100;
   float SightRange = 18;
-  float AttackRange = 12;
+  float ViewAngle = 120;  // degrees across its field of view; closer than 3 m it notices all round
+  float HearingRange = 25;  // the player's shots are heard this far
+  float AttackRange = 12;  // fires within this (and up to 1.25 times as far); further, it closes in
   float KeepDistance = 5;  // does not come closer to the player than this
   float MoveSpeed = 2.5f;
   float StrafeSpeed = 2;
-  float FireInterval = 1.2f;  // on average; each pause varies by a fifth
-  float FirstShotDelay = 0.8f;
+  // The level whose fighting figures (kit/enemy_skill.h) replace the five below; 0 keeps them.
+  int Skill = 0;
+  float FirstShotDelay = 0.8f;  // reaction: from first seeing the player to the first shot
+  float FireInterval = 0.4f;    // between the shots of a burst
+  int BurstShots = 3;
+  float CoverSeconds = 2;  // pause between bursts, on average (varies by a quarter)
+  float AimSpread = 5;     // degrees a shot may stray, in yaw and in pitch
   float Damage = 8;
   float PaintballSpeed = 22;
-  float AimSpread = 5;  // degrees a shot may stray, in yaw and in pitch
   float Radius = 0.5f;
   float Height = 2;
-  // A hit puts the living enemies this close to the one hit on the alert too.
+  // A hit, or the player spotted, puts the living enemies this close on the alert too.
   float AlertRadius = 8;
   std::shared_ptr<Material> PaintballMaterial;
   EnemyState State = EnemyState::Idle;
 
+  void Awake() override;
   void Update() override;
 
   // Damage that is not a positive number, or damage to a dead enemy, changes
   // nothing; any other damage also puts the enemy and its neighbours on the alert.
   void TakeDamage(float damage);
-  // From now on it goes for the player, wherever the player is.
+  // It goes to look for the player where the player is now.
   void Alert() { alerted_ = true; }
   void Die();
   bool IsDead() const { return dead_; }
   Capsule Body() const;
 
+  // For whoever draws it: how it moves and what it is doing.
+  Vec3 Velocity() const { return velocity_; }
+  bool SeesPlayer() const { return seesPlayer_; }
+  bool Aiming() const { return State == EnemyState::Attack; }
+  // 0 while alive, rising to 1 as it falls after its death.
+  float DeathProgress() const;
+  // Game time of its last shot, negative before the first.
+  double LastShotTime() const { return lastShotAt_; }
+
  private:
-  EnemySenses Sense(FpsPlayer* player, KitArena& arena) const;
-  void Enter(EnemyState next);
-  void Act(const FpsPlayer& player, const EnemySenses& senses, KitArena& arena, float dt);
-  Vec3 AttackVelocity(const Vec3& ahead, const EnemySenses& senses, float dt);
-  void Walk(const Vec3& delta, KitArena& arena);
-  void Shoot(const FpsPlayer& player, const Vec3& ahead, KitArena& arena);
+  void ApplySkill();
+  EnemySenses Sense(FpsPlayer* player, KitArena& arena);
+  bool CanSee(const FpsPlayer& player, KitArena& arena) const;
+  void Enter(EnemyState next, const FpsPlayer* player, KitArena& arena);
+  void Act(const FpsPlayer& player, KitArena& arena, float dt);
+  void Fight(const FpsPlayer& player, KitArena& arena, float dt);
+  void Shoot(const FpsPlayer& player, KitArena& arena);
+  void AlertNeighbours(KitArena& arena, float radius);
   Vec3 Eye() const;
-  void AlertNeighbours();
+  Vec3 Ahead() const;
+  void Face(const Vec3& direction);
+
+  // Moving (kit/enemy_moves.cpp).
+  bool PlanPath(KitArena& arena, const Vec3& to);
+  Vec3 PathVelocity(float speed);
+  bool PickCover(const FpsPlayer& player, KitArena& arena, Vec3& spot);
+  bool PickNearby(KitArena& arena, const Vec3& round, float reach, Vec3& spot);
+  Vec3 Separation(KitArena& arena) const;
+  void Steer(Vec3 velocity, KitArena& arena, float dt);
+  void Walk(const Vec3& delta, KitArena& arena);
+  void WatchForStuck(bool wantsToMove, KitArena& arena, float dt);
+
+  // Dying (kit/enemy_death.cpp).
+  void BurstWithPaint(KitArena& arena);
+  void Fall(float dt);
 
   bool dead_ = false;
   bool alerted_ = false;
+  bool seesPlayer_ = false;
+  bool sawPlayer_ = false;
+  double heardUpTo_ = 0;
+  Vec3 lastKnown_{0, 0, 0};
   float shotTimer_ = 0;
+  int burstLeft_ = 0;
+  float coverTimer_ = 0;
+  float searchTimer_ = 0;
+  float repathTimer_ = 0;
   float strafeTimer_ = 0;
   float strafeSign_ = 1;
+  std::vector<Vec3> path_;
+  size_t pathIndex_ = 0;
+  Vec3 goal_{0, 0, 0};
+  Vec3 velocity_{0, 0, 0};
+  Vec3 stuckAnchor_{0, 0, 0};
+  float stuckFor_ = 0;
+  double lastShotAt_ = -1;
+  float dyingFor_ = 0;
+  Vec3 deathFeet_{0, 0, 0};
+  Quat deathRotation_{1, 0, 0, 0};
+  Vec3 fallAxis_{1, 0, 0};
 };
 
 }  // namespace hf

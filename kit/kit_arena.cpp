@@ -1,5 +1,7 @@
 #include "kit/kit_arena.h"
 
+#include <algorithm>
+
 #include "kit/arena_obstacles.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
@@ -17,37 +19,146 @@ std::shared_ptr<Material> MakePaint(const char* name, Color color) {
   return paint;
 }
 
+bool SamePlacement(const Transform& a, const Transform& b) {
+  return a.localPosition == b.localPosition && a.localRotation == b.localRotation && a.localScale == b.localScale;
+}
+
+template <class T>
+void EraseValue(std::vector<T*>& list, const void* object, SceneObject* (*ownerOf)(T*)) {
+  std::erase_if(list, [&](T* item) { return ownerOf(item) == object; });
+}
+
+template <class T>
+SceneObject* OwnerOf(T* component) {
+  return &component->gameObject();
+}
+
 }  // namespace
 
-void KitArena::GatherIfStale() {
+KitArena::KitArena(Engine& engine) : engine_(engine) {
+  engine_.world().Watch(this);
+  dirty_.reserve(64);
+}
+
+KitArena::~KitArena() { engine_.world().Unwatch(this); }
+
+void KitArena::ObjectChanged(SceneObject& object) { dirty_.push_back(&object); }
+
+void KitArena::ObjectDestroyed(SceneObject& object) {
+  std::erase(dirty_, &object);
+  Drop(object);
+}
+
+void KitArena::Forget() {
+  rescan_ = true;
+  checkedAt_ = -1;
+}
+
+void KitArena::Drop(SceneObject& object) {
+  for (size_t i = 0; i < obstacleOf_.size(); ++i) {
+    if (obstacleOf_[i].object != &object) continue;
+    obstacleOf_.erase(obstacleOf_.begin() + static_cast<long>(i));
+    obstacles_.shapes.erase(obstacles_.shapes.begin() + static_cast<long>(i));
+    ++version_;
+    break;
+  }
+  EraseValue(players_, &object, &OwnerOf<FpsPlayer>);
+  EraseValue(enemies_, &object, &OwnerOf<FpsEnemy>);
+}
+
+// Where the object stands now: dropped from every list, then taken back into those it belongs to.
+void KitArena::Classify(SceneObject& object) {
+  Drop(object);
+  if (!object.IsDestroyed() && object.ActiveInHierarchy()) {
+    if (IsObstacle(object)) {
+      Obstacle entry;
+      entry.object = &object;
+      Remember(entry);
+      obstacleOf_.push_back(entry);
+      obstacles_.shapes.push_back(*SolidShapeOf(object));
+      ++version_;
+    }
+    for (auto& c : object.Components()) {
+      if (&c->Type() == &FpsPlayer::StaticType()) players_.push_back(static_cast<FpsPlayer*>(c.get()));
+      if (&c->Type() == &FpsEnemy::StaticType()) enemies_.push_back(static_cast<FpsEnemy*>(c.get()));
+    }
+  }
+  for (auto* child : object.Children()) Classify(*child);
+}
+
+void KitArena::Remember(Obstacle& obstacle) const {
+  obstacle.depth = 0;
+  for (const SceneObject* o = obstacle.object; o && obstacle.depth < Obstacle::kWatchedDepth; o = o->Parent())
+    obstacle.seen[obstacle.depth++] = o->transform();
+}
+
+bool KitArena::Moved(Obstacle& obstacle) const {
+  int i = 0;
+  const SceneObject* o = obstacle.object;
+  for (; o && i < obstacle.depth; o = o->Parent(), ++i)
+    if (!SamePlacement(o->transform(), obstacle.seen[i])) return true;
+  // Deeper than we watch: take it as moved rather than miss a move.
+  return o != nullptr;
+}
+
+void KitArena::Refresh() {
+  if (rescan_) {
+    rescan_ = false;
+    dirty_.clear();
+    obstacleOf_.clear();
+    obstacles_.shapes.clear();
+    players_.clear();
+    enemies_.clear();
+    ++version_;
+    for (auto* root : engine_.world().Roots()) Classify(*root);
+  }
+  // Each change is read once, after the frame's other changes to the same objects are in.
+  for (size_t i = 0; i < dirty_.size(); ++i) Classify(*dirty_[i]);
+  dirty_.clear();
   auto frame = engine_.clock().FrameCount();
-  if (frame == gatheredAt_) return;
-  gatheredAt_ = frame;
-  auto& world = engine_.world();
-  obstacles_ = ObstaclesOf(world);
-  player_ = Ref<FpsPlayer>(world.FindObjectOfType<FpsPlayer>());
-  enemies_.clear();
-  for (auto* c : world.FindComponents(FpsEnemy::kTypeName)) enemies_.emplace_back(static_cast<FpsEnemy*>(c));
+  if (frame == checkedAt_) return;
+  checkedAt_ = frame;
+  for (size_t i = 0; i < obstacleOf_.size(); ++i) {
+    auto& entry = obstacleOf_[i];
+    if (!Moved(entry)) continue;
+    Remember(entry);
+    auto now = SolidShapeOf(*entry.object);
+    if (!now) continue;
+    auto& held = obstacles_.shapes[i];
+    if (now->centre == held.centre && now->rotation == held.rotation && now->half == held.half) continue;
+    held = *now;
+    ++version_;
+  }
 }
 
 const CollisionWorld& KitArena::Obstacles() {
-  GatherIfStale();
+  Refresh();
   return obstacles_;
 }
 
-FpsPlayer* KitArena::Player() {
-  GatherIfStale();
-  auto* player = player_.get();
-  return player && player->gameObject().ActiveInHierarchy() ? player : nullptr;
+uint64_t KitArena::ObstacleVersion() {
+  Refresh();
+  return version_;
 }
 
-std::vector<FpsEnemy*> KitArena::LivingEnemies() {
-  GatherIfStale();
-  std::vector<FpsEnemy*> living;
-  for (auto& ref : enemies_)
-    if (auto* enemy = ref.get(); enemy && !enemy->IsDead() && enemy->gameObject().ActiveInHierarchy())
-      living.push_back(enemy);
-  return living;
+FpsPlayer* KitArena::Player() {
+  Refresh();
+  return players_.empty() ? nullptr : players_.front();
+}
+
+const std::vector<FpsEnemy*>& KitArena::Enemies() {
+  Refresh();
+  return enemies_;
+}
+
+const NavGrid& KitArena::Navigation(float radius) {
+  Refresh();
+  if (navVersion_ != version_ || navRadius_ != radius) {
+    nav_.Bake(obstacles_, radius);
+    navVersion_ = version_;
+    navRadius_ = radius;
+  }
+  return nav_;
 }
 
 std::shared_ptr<Material> KitArena::PlayerPaint(const std::shared_ptr<Material>& chosen) {
@@ -63,17 +174,24 @@ std::shared_ptr<Material> KitArena::EnemyPaint(const std::shared_ptr<Material>& 
   return enemyFallback_;
 }
 
-size_t KitArena::MaxSplats() const {
-  return static_cast<size_t>(QualityPresetFor(engine_.Get<Application>().QualityLevel()).maxSplats);
-}
-
-void KitArena::KeepSplat(SceneObject* splat) {
-  splats_.emplace_back(splat);
-  std::erase_if(splats_, [](const ObjectRef& s) { return !s; });
-  while (splats_.size() > MaxSplats()) {
+void KitArena::SetSplatCap(size_t cap) {
+  splatCap_ = cap;
+  while (splats_.size() > splatCap_) {
     if (auto* oldest = splats_.front().get()) engine_.world().Destroy(oldest);
     splats_.pop_front();
   }
+}
+
+void KitArena::KeepSplat(SceneObject* splat) {
+  std::erase_if(splats_, [](const ObjectRef& s) { return !s; });
+  splats_.emplace_back(splat);
+  // A new graphics quality brings its own count; a cap set since holds until the next change.
+  int quality = engine_.Get<Application>().QualityLevel();
+  if (quality != splatQuality_) {
+    splatQuality_ = quality;
+    splatCap_ = static_cast<size_t>(QualityPresetFor(quality).maxSplats);
+  }
+  SetSplatCap(splatCap_);
 }
 
 }  // namespace hf

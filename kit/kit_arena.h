@@ -1,13 +1,19 @@
 #pragma once
-// The match as the kit's moving parts need it, gathered once per frame: what
-// is solid, the active player and the enemies. Also the kit's fallback paints
-// and the list of splats, of which only the newest are kept.
+// The match as the kit's moving parts need it: what is solid, the active
+// player and the enemies. It is kept up to date as objects are activated,
+// deactivated, given components, reparented or destroyed (it watches the
+// world), and once a frame it re-reads the placement of the obstacles it holds,
+// so a moving or switching obstacle counts at once without scanning the
+// scene. Also the kit's fallback paints, the list of splats (only the newest
+// are kept) and the nav grid of the current obstacles.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
 
 #include "kit/collision_world.h"
+#include "kit/nav_grid.h"
 #include "platform/core/engine.h"
 #include "platform/render/material.h"
 
@@ -16,16 +22,22 @@ namespace hf {
 class FpsEnemy;
 class FpsPlayer;
 
-class KitArena : public Service {
+class KitArena : public Service, public WorldWatcher {
  public:
+  static constexpr size_t kDefaultSplatCap = 48;
 
-  explicit KitArena(Engine& engine) : engine_(engine) {}
+  explicit KitArena(Engine& engine);
+  ~KitArena() override;
 
   const CollisionWorld& Obstacles();
   // The active player rig's player, if any.
   FpsPlayer* Player();
-  // Enemies that are active and alive right now.
-  std::vector<FpsEnemy*> LivingEnemies();
+  // Enemies whose objects are active, the dying included (test IsDead()).
+  const std::vector<FpsEnemy*>& Enemies();
+  // The walkable cells of the arena for an enemy of `radius`, baked again when the obstacles change.
+  const NavGrid& Navigation(float radius);
+  // Bumped whenever the set or placement of the obstacles changes.
+  uint64_t ObstacleVersion();
 
   // The player's paint: the weapon's material, else the shared "PaintBall"
   // material, else the kit's own orange.
@@ -33,24 +45,50 @@ class KitArena : public Service {
   // An enemy's paint: its own material, else the kit's own red.
   std::shared_ptr<Material> EnemyPaint(const std::shared_ptr<Material>& chosen);
 
-  // How many splats are kept: the selected graphics quality's count.
-  size_t MaxSplats() const;
-  // Takes a new splat into the list, dropping the oldest beyond MaxSplats().
+  // Takes a new splat into the list, dropping the oldest beyond the cap. After
+  // a change of graphics quality the cap is that quality's count of splats.
   void KeepSplat(SceneObject* splat);
-  // Gathers again at the next question, even within the same frame.
-  void Forget() { gatheredAt_ = -1; }
+  // How many splats are kept (a graphics preset may lower it); at least 0.
+  void SetSplatCap(size_t cap);
+  size_t SplatCap() const { return splatCap_; }
+  size_t SplatCount() const { return splats_.size(); }
+  // Re-reads every object, as at a scene load.
+  void Forget();
+
+  void ObjectChanged(SceneObject& object) override;
+  void ObjectDestroyed(SceneObject& object) override;
 
  private:
-  void GatherIfStale();
+  // An obstacle and the local placements of it and its first ancestors, to notice a move.
+  struct Obstacle {
+    SceneObject* object = nullptr;
+    static constexpr int kWatchedDepth = 4;
+    std::array<Transform, kWatchedDepth> seen{};
+    int depth = 0;
+  };
+  void Refresh();
+  void Classify(SceneObject& object);
+  void Drop(SceneObject& object);
+  bool Moved(Obstacle& obstacle) const;
+  void Remember(Obstacle& obstacle) const;
 
   Engine& engine_;
-  int64_t gatheredAt_ = -1;
+  int64_t checkedAt_ = -1;
+  bool rescan_ = true;
+  uint64_t version_ = 1;
+  std::vector<SceneObject*> dirty_;
+  std::vector<Obstacle> obstacleOf_;  // parallel to obstacles_.shapes
   CollisionWorld obstacles_;
-  Ref<FpsPlayer> player_;
-  std::vector<Ref<FpsEnemy>> enemies_;
+  std::vector<FpsPlayer*> players_;
+  std::vector<FpsEnemy*> enemies_;
+  NavGrid nav_;
+  uint64_t navVersion_ = 0;
+  float navRadius_ = -1;
   std::shared_ptr<Material> playerFallback_;
   std::shared_ptr<Material> enemyFallback_;
   std::deque<ObjectRef> splats_;
+  size_t splatCap_ = kDefaultSplatCap;
+  int splatQuality_ = -1;  // the graphics quality whose count splatCap_ last took
 };
 
 }  // namespace hf

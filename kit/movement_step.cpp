@@ -27,8 +27,8 @@ Vec3 WalkOf(const MoveCommand& command, float yaw, float distance) {
 
 }  // namespace
 
-Aabb BodyBox(const Vec3& feet, float radius, float height) {
-  return {feet - Vec3(radius, 0, radius), feet + Vec3(radius, height, radius)};
+UprightBody BodyOf(const Vec3& feet, float radius, float height) {
+  return {feet, radius, feet.y, feet.y + height};
 }
 
 MoveState StepMovement(const MoveState& state, const MoveCommand& command, const MoveTuning& tuning,
@@ -42,14 +42,22 @@ MoveState StepMovement(const MoveState& state, const MoveCommand& command, const
   if (state.grounded && command.jump) next.verticalSpeed = tuning.jumpSpeed;
   next.verticalSpeed -= tuning.gravity * dt;
   Vec3 wanted = WalkOf(command, next.yaw, tuning.walkSpeed * dt);
-  wanted.y = next.verticalSpeed * dt;
 
-  Vec3 moved = SlideBox(world, BodyBox(state.position, tuning.radius, tuning.height), wanted);
-  next.position = state.position + moved;
-  bool stoppedFalling = wanted.y < 0 && moved.y > wanted.y;
-  bool bumpedHead = wanted.y > 0 && moved.y < wanted.y;
-  next.grounded = stoppedFalling;
-  if (stoppedFalling || bumpedHead) next.verticalSpeed = 0;
+  UprightBody body = BodyOf(state.position, tuning.radius, tuning.height);
+  Vec3 centre = SlideBody(world, body, wanted);
+  next.position = {centre.x, state.position.y, centre.z};
+  body = BodyOf(next.position, tuning.radius, tuning.height);
+  float rise = next.verticalSpeed * dt;
+  next.grounded = false;
+  if (rise <= 0) {
+    auto rest = world.Landing(body, -rise);
+    next.position.y = rest ? *rest : state.position.y + rise;
+    if (rest) next.grounded = true, next.verticalSpeed = 0;
+  } else {
+    auto ceiling = world.Ceiling(body, rise);
+    next.position.y = ceiling ? *ceiling - tuning.height : state.position.y + rise;
+    if (ceiling) next.verticalSpeed = 0;
+  }
   return next;
 }
 

@@ -33,7 +33,7 @@ struct MoveTuning {
   float height = 1.8f;
 };
 
-Aabb BodyBox(const Vec3& feet, float radius, float height);
+UprightBody BodyOf(const Vec3& feet, float radius, float height);
 
 MoveState StepMovement(const MoveState& state, const MoveCommand& command, const MoveTuning& tuning,
                        const CollisionWorld& world, float dt);

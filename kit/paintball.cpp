@@ -6,7 +6,7 @@
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
-#include "kit/kit_feedback.h"
+#include "kit/kit_events.h"
 #include "kit/paint_splat.h"
 #include "platform/render/scene_3d.h"
 
@@ -55,7 +55,8 @@ std::optional<Impact> FirstImpact(const Paintball& ball, KitArena& arena, const 
     consider(surface->fraction, wall);
   }
   if (ball.FromPlayer) {
-    for (auto* enemy : arena.LivingEnemies()) {
+    for (auto* enemy : arena.Enemies()) {
+      if (enemy->IsDead()) continue;
       Impact hit;
       hit.enemy = enemy;
       if (auto t = SweepSphereCapsule(from, to, ball.Radius, enemy->Body())) consider(*t, hit);
@@ -76,17 +77,22 @@ std::shared_ptr<Material> PaintOf(const SceneObject& ball) {
 void Land(Paintball& ball, const Impact& impact) {
   auto& engine = ball.engine();
   auto paint = PaintOf(ball.gameObject());
+  Vec3 cameFrom = glm::length(ball.Velocity) > 0 ? -glm::normalize(ball.Velocity) : Vec3(0, 0, -1);
   engine.world().Destroy(&ball.gameObject());
   if (impact.player) {
-    impact.player->TakeHitFrom(ball.Damage, ball.Velocity);
+    int before = impact.player->HitsTaken();
+    impact.player->TakeHit(ball.Damage);
+    if (impact.player->HitsTaken() != before)
+      RaiseKitEvent(engine, KitEventKind::PlayerHit, impact.point, cameFrom, false, 0, &impact.player->gameObject());
   } else if (impact.enemy) {
-    impact.enemy->TakeDamage(ball.Damage);
-    ReportKitEvent(engine, KitEventKind::EnemyHit, impact.point, ball.Velocity, ball.FromPlayer);
-    if (impact.enemy->IsDead()) return;
-    Vec3 normal = CapsuleNormal(impact.enemy->Body(), impact.point);
-    SpawnPaintSplat(engine, impact.point - normal * ball.Radius, normal, paint, &impact.enemy->gameObject());
+    auto& enemy = *impact.enemy;
+    Vec3 normal = CapsuleNormal(enemy.Body(), impact.point);
+    RaiseKitEvent(engine, KitEventKind::EnemyHit, impact.point, normal, true, 0, &enemy.gameObject());
+    enemy.TakeDamage(ball.Damage);
+    if (enemy.IsDead()) return;
+    SpawnPaintSplat(engine, impact.point - normal * ball.Radius, normal, paint, &enemy.gameObject());
   } else {
-    ReportKitEvent(engine, KitEventKind::SurfaceHit, impact.point, ball.Velocity, ball.FromPlayer);
+    RaiseKitEvent(engine, KitEventKind::PaintballLanded, impact.point, impact.normal, ball.FromPlayer);
     SpawnPaintSplat(engine, impact.point - impact.normal * ball.Radius, impact.normal, paint, nullptr);
   }
 }

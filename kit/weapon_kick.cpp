@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kit/fps_weapon.h"
-#include "kit/kit_feedback.h"
+#include "kit/fps_weapon_handler.h"
 #include "platform/core/engine.h"
 
 namespace hf {
@@ -23,7 +23,7 @@ constexpr float kFlashAhead = 0.07f;
 }  // namespace
 
 void KitWeaponKick::Start() {
-  cursor_ = engine().Get<KitFeedback>().LastSerial();
+  ShotSinceLastLook();
   restPosition_ = transform().localPosition;
   restRotation_ = transform().localRotation;
   if (Flash) Flash->SetActive(false);
@@ -31,11 +31,10 @@ void KitWeaponKick::Start() {
 
 void KitWeaponKick::Update() {
   float dt = engine().clock().DeltaTime();
-  for (auto& e : engine().Get<KitFeedback>().Since(cursor_)) {
-    if (e.kind != KitEventKind::PlayerShot) continue;
+  if (ShotSinceLastLook()) {
     kick_ = 1;
     flashLeft_ = FlashSeconds;
-    PlaceFlash(e.slot);
+    PlaceFlash(watched_->Slot);
   }
   if (dt <= 0) return;
   float eased = kick_ * kick_ * (3 - 2 * kick_);
@@ -44,6 +43,16 @@ void KitWeaponKick::Update() {
   kick_ = RecoverSeconds > 0 ? std::max(0.0f, kick_ - dt / RecoverSeconds) : 0;
   if (Flash) Flash->SetActive(flashLeft_ > 0);
   flashLeft_ = std::max(0.0f, flashLeft_ - dt);
+}
+
+bool KitWeaponKick::ShotSinceLastLook() {
+  FpsWeaponHandler* handler = nullptr;
+  for (auto* o = &gameObject(); o && !handler; o = o->Parent()) handler = o->GetComponent<FpsWeaponHandler>();
+  auto* weapon = handler ? handler->SelectedWeapon() : nullptr;
+  bool shot = weapon && weapon == watched_.get() && weapon->Ammo < watchedAmmo_;
+  watched_ = Ref<FpsWeapon>(weapon);
+  watchedAmmo_ = weapon ? weapon->Ammo : 0;
+  return shot;
 }
 
 // In front of the gun of `slot`: its "Body" child's front face, along +Z.

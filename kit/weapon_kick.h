@@ -1,14 +1,15 @@
 #pragma once
-// The player's gun answering its shots: at each of the player's shots the
+// The player's gun answering its shots: at each of the player's shots (its
+// selected weapon has one paintball fewer than a frame before) the
 // gun group kicks back and up and recovers, and a muzzle flash shows for an
 // instant in front of the selected gun's barrel. On the object that holds the
 // weapons (below the head, so it moves with the view). Looks only: the
 // paintball's path is not touched.
-#include <cstdint>
-
 #include "platform/core/reflection.h"
 
 namespace hf {
+
+class FpsWeapon;
 
 class KitWeaponKick : public Component {
   HF_COMPONENT(KitWeaponKick)
@@ -25,9 +26,12 @@ class KitWeaponKick : public Component {
   float Kick() const { return kick_; }
 
  private:
+  bool ShotSinceLastLook();
   void PlaceFlash(int slot);
 
-  uint64_t cursor_ = 0;
+  // The selected weapon and its paintballs at the last look: one fewer is a shot.
+  Ref<FpsWeapon> watched_;
+  int watchedAmmo_ = 0;
   Vec3 restPosition_{0, 0, 0};
   Quat restRotation_{1, 0, 0, 0};
   float kick_ = 0;

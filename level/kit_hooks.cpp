@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "level/equipped_gun.h"
 #include "level/level_manager.h"
 #include "platform/audio/audio_source.h"
 #include "presentation/sound_manager.h"
@@ -38,8 +39,9 @@ void GameKitHooks::PlayerStarted(const std::vector<AudioSource*>& sources) {
 
 std::optional<int> GameKitHooks::WeaponSlotToSelect() {
   auto* game = GameManager::Instance();
-  if (!game || !game->SelectedGun) return std::nullopt;
-  auto id = ItemIdNumber(game->SelectedGun->Id);
+  auto gun = game ? GunToEquip(*game) : nullptr;
+  if (!gun) return std::nullopt;
+  auto id = ItemIdNumber(gun->Id);
   return id ? WeaponSlotForGun(*id) : std::nullopt;
 }
 

@@ -16,7 +16,7 @@ class GameKitHooks : public ShooterKitHooks {
   void PlayerHit(float remainingHitPoints) override;
   // Routes the player's sounds into the game-sound group, so the sound switch silences them too.
   void PlayerStarted(const std::vector<AudioSource*>& sources) override;
-  // The slot of the gun chosen in the shop.
+  // The slot of the gun chosen in the shop, never a locked one (equipped_gun.h).
   std::optional<int> WeaponSlotToSelect() override;
 };
 

@@ -2,8 +2,9 @@
 // Which day of the daily rewards is offered, by whole days since the last claim:
 // never claimed → day 1; less than a day → nothing yet (and how long to wait);
 // one day → the day after the last one (day 1 after the last day of the list);
-// two days or more → day 1 again. A claim time in the future counts as never
-// claimed, so that a clock set back cannot shut the player out.
+// two days or more → day 1 again. A claim time in the future (the clock was set
+// back) counts as a claim made now: nothing is paid, the day cycle is kept, and
+// the wait shown is a day at most.
 #include <optional>
 
 #include "platform/clock/local_time.h"

@@ -185,9 +185,13 @@ class MainMenu : public Component, public RewardReceiver {
   GlowSet Glows() const;
   std::shared_ptr<GunItem> CatalogGun(int index) const;
   void BrowseGuns(int step);
+  void ColourWithChosenPaint();
   void EmptyFill();
   void StartLoadingSequence(Routine (MainMenu::*sequence)());
 
+  // Set when the player leaves the gun shop, cleared when it is entered again:
+  // the panel takes taps while it slides out, and they must not change the gun.
+  bool gunShopLeft_ = false;
   RoutineHandle exitWait_;
   RoutineHandle loadingSequence_;
   static Ref<MainMenu> _instance;

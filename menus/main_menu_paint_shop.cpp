@@ -99,9 +99,20 @@ void MainMenu::OnPaintSelectionSelectClick() {
 }
 
 void MainMenu::OnBackFromPaintSelectionClick() {
+  gunShopLeft_ = false;
   AdjustPanel(GunSelectionPanel, PaintSelectionPanel);
   ShowShowcaseView();
   PlayClickSound();
+}
+
+// The material is an asset that starts each run in its default colour, so
+// the menu colours it before it is first drawn. At start-up the chosen paint is
+// the stored one; later in the run it is the last swatch tapped, which has
+// coloured the material already unless it is locked, and then it is left alone.
+void MainMenu::ColourWithChosenPaint() {
+  auto* game = GameManager::Instance();
+  auto paint = game ? CatalogPaint(*game, game->SelectedPaintIndex) : nullptr;
+  if (paint && !paint->IsLocked) ColourMaterial(PaintBallMat, PaintBallImages, game->SelectedPaintIndex);
 }
 
 // Only the stored index is copied; the material keeps its colour.

@@ -103,6 +103,7 @@ void MainMenu::Awake() {
   if (auto* sound = SoundManager::Instance())
     if (auto* music = sound->BackgroundLoop.get()) music->volume = kMenuMusicVolume;
   Ads().HideBigBanner();
+  ColourWithChosenPaint();
   auto* game = GameManager::Instance();
   if (!game) return;
   if (game->IsHomeClick) {

@@ -36,6 +36,8 @@ void UnlockAll(PrefStore& store, List& items, OnUnlocked onUnlocked) {
 void GameManager::SetSavedStates() {
   Currency = store().GetInt(GameUtils::TAG_CURRENCY, 0);
   SelectedGunIndex = store().GetInt(GameUtils::SELECTED_GUN, 0);
+  // A damaged or foreign store may name no gun of the catalog: start on the first, as a fresh store does.
+  if (SelectedGunIndex < 0 || SelectedGunIndex >= static_cast<int>(GunsDataList.size())) SelectedGunIndex = 0;
   SelectedPaintIndex = store().GetInt(GameUtils::SELECTED_PAINT, 0);
   // Every start-up with no cash grants the starting cash again, not only the first.
   if (Currency == 0) UpdateCurrencyStatus(GameUtils::START_CURRENCY);

@@ -15,6 +15,7 @@ bool Component::IsDestroyed() const { return !owner_ || owner_->IsDestroyed(); }
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
+  if (owner_) owner_->world().NoteObjectChanged(*owner_);
   if (!owner_ || !owner_->ActiveInHierarchy()) return;
   if (e)
     owner_->world().ActivateComponent(*this);

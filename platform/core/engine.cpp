@@ -5,6 +5,8 @@
 #include "platform/core/device.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
+#include "platform/store/store_device.h"
+#include "platform/ui/save_notice.h"
 
 namespace hf {
 
@@ -20,14 +22,18 @@ Engine::Engine(EngineOptions options, Device& device)
       random_(options_.config.random.seed) {
   previous_ = g_current;
   g_current = this;
-  store_ = std::make_unique<PrefStore>(options_.dataDir, [this](const std::string& line) { log_.Write(line); });
+  store_ = std::make_unique<PrefStore>(
+      options_.dataDir, [this](const std::string& line) { log_.Write(line); }, device_.Get<StoreDisk>().faults);
+  if (options_.saveWriting != SaveWriting::OnMainThread) store_->WriteInBackground();
   world_ = std::make_unique<World>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
+  saveNotice_ = std::make_unique<SaveNoticeKeeper>();
 }
 
 Engine::~Engine() {
   // Services may refer to the world; they go first, newest first.
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  saveNotice_.reset();
   scenes_.reset();
   world_.reset();
   g_current = previous_;
@@ -56,12 +62,17 @@ void Engine::RunFrame() {
   world_->UpdateAll();
   scheduler_.ResumeRoutines();
   scheduler_.RunDueCalls();
+  saveNotice_->Update(*this);
   RunPhase(FramePhase::Tweens);
   world_->FlushDestroyed();
   scenes_->PerformPendingLoad();
   RunPhase(FramePhase::Draw);
+  if (options_.saveWriting == SaveWriting::InBackgroundSettledEachFrame) store_->Flush();
 }
 
-void Engine::ShutdownOrderly() { store_->Save(); }
+void Engine::ShutdownOrderly() {
+  store_->Save();
+  store_->Flush();
+}
 
 }  // namespace hf

@@ -23,6 +23,7 @@ namespace hf {
 class PrefStore;
 class SceneManager;
 class Device;
+class SaveNoticeKeeper;
 
 // A platform service (audio, ads, web, tweens...): made on first use, one per engine.
 class Service {
@@ -32,11 +33,17 @@ class Service {
 
 enum class FramePhase { Events, Tweens, Draw };
 
+// Where the store's saves are written: on the main thread as Save() is called, or on one
+// I/O thread. Settled waits for that thread at the end of each frame, so that a run stays
+// repeatable frame for frame (the automation driver); the window does not wait.
+enum class SaveWriting { OnMainThread, InBackground, InBackgroundSettledEachFrame };
+
 struct EngineOptions {
   std::filesystem::path dataDir;
   std::filesystem::path assetDir;
   double stepSeconds = 1.0 / 60.0;
   GameConfig config;
+  SaveWriting saveWriting = SaveWriting::OnMainThread;
 };
 
 class Engine {
@@ -75,11 +82,12 @@ class Engine {
   // 5. tweens advanced;
   // 6. destroyed objects released, then a requested scene load carried out;
   // 7. draw (window build only).
+  // After step 4 the notice about failing saves is brought up to date.
   void RunFrame();
 
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
-  // Orderly end: the store is saved. An abrupt end skips this.
+  // Orderly end: the store is saved, and the save waited for. An abrupt end skips this.
   void ShutdownOrderly();
 
  private:
@@ -96,6 +104,7 @@ class Engine {
   std::unique_ptr<PrefStore> store_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<SaveNoticeKeeper> saveNotice_;
   std::map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<std::type_index> serviceOrder_;
   std::map<FramePhase, std::vector<std::function<void()>>> phases_;

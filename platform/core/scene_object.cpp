@@ -23,6 +23,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   if (parent_) parent_->children_.push_back(this);
   bool now = ActiveInHierarchy();
   if (was != now) PropagateActivation(now);
+  world_.NoteObjectChanged(*this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
@@ -46,6 +47,7 @@ void SceneObject::SetActive(bool active) {
   active_ = active;
   bool now = ActiveInHierarchy();
   if (was != now) PropagateActivation(now);
+  world_.NoteObjectChanged(*this);
 }
 
 void SceneObject::PropagateActivation(bool nowActive) {
@@ -110,6 +112,7 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> c) {
   components_.push_back(c);
   world_.NoteComponentAdded(c.get());
   if (ActiveInHierarchy()) world_.ActivateComponent(*c);
+  world_.NoteObjectChanged(*this);
 }
 
 Component* SceneObject::GetComponent(const std::string& typeName) const {

@@ -24,6 +24,7 @@ SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
 void World::Destroy(SceneObject* object) {
   if (!object || object->destroyed_) return;
   object->destroyed_ = true;
+  for (auto* w : watchers_) w->ObjectDestroyed(*object);
   for (auto& o : objects_)
     if (o.get() == object) destroyQueue_.push_back(o);
   auto kids = object->children_;

@@ -12,6 +12,18 @@ namespace hf {
 class Engine;
 class TypeInfo;
 
+// Hears of the changes that alter what a scene holds, as they happen, so a
+// subsystem can keep its own index of objects instead of scanning them all.
+class WorldWatcher {
+ public:
+  virtual ~WorldWatcher() = default;
+  // The object (and everything below it) may have changed activity, parent,
+  // components or a component's enabled state.
+  virtual void ObjectChanged(SceneObject& object) = 0;
+  // Called for each destroyed object (children included) when it is destroyed.
+  virtual void ObjectDestroyed(SceneObject& object) = 0;
+};
+
 class World {
  public:
   explicit World(Engine& engine) : engine_(engine) {}
@@ -47,6 +59,12 @@ class World {
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
 
+  void Watch(WorldWatcher* watcher) { watchers_.push_back(watcher); }
+  void Unwatch(WorldWatcher* watcher) { std::erase(watchers_, watcher); }
+  void NoteObjectChanged(SceneObject& object) {
+    for (auto* w : watchers_) w->ObjectChanged(object);
+  }
+
   // While a scene is being built, creation steps wait until every object and
   // field is in place; EndBuild then runs them in document order.
   void BeginBuild() { building_ = true; }
@@ -57,6 +75,7 @@ class World {
   std::vector<std::weak_ptr<Component>> pendingStart_;
   std::vector<std::shared_ptr<SceneObject>> destroyQueue_;
   Engine& engine_;
+  std::vector<WorldWatcher*> watchers_;
   std::string currentScene_;
   bool building_ = false;
 };

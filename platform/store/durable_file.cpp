@@ -16,10 +16,6 @@ namespace {
 
 constexpr size_t kBlock = 4096;
 
-std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
-  return what + " " + path.string() + ": " + std::generic_category().message(errno);
-}
-
 class UniqueFd {
  public:
   explicit UniqueFd(int fd) : fd_(fd) {}
@@ -41,7 +37,8 @@ class UniqueFd {
   int fd_;
 };
 
-bool ReadAll(int fd, char* out, size_t size) {
+bool ReadAll(int fd, char* out, size_t size, FileFaults* faults) {
+  if (Injected(faults, FileOp::Read)) return false;
   size_t done = 0;
   while (done < size) {
     ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(done));
@@ -53,7 +50,8 @@ bool ReadAll(int fd, char* out, size_t size) {
   return true;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes, FileFaults* faults) {
+  if (Injected(faults, FileOp::Write)) return false;
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
@@ -64,7 +62,8 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool SyncData(int fd) {
+bool SyncData(int fd, FileFaults* faults) {
+  if (Injected(faults, FileOp::Flush)) return false;
   int rc;
   do rc = ::fdatasync(fd);
   while (rc != 0 && errno == EINTR);
@@ -72,8 +71,9 @@ bool SyncData(int fd) {
 }
 
 // Opens an existing file, or creates it; `created` says which.
-int OpenForWrite(const std::filesystem::path& path, bool& created) {
+int OpenForWrite(const std::filesystem::path& path, bool& created, FileFaults* faults) {
   created = false;
+  if (Injected(faults, FileOp::OpenWrite)) return -1;
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd >= 0 || errno != ENOENT) return fd;
   fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -81,25 +81,44 @@ int OpenForWrite(const std::filesystem::path& path, bool& created) {
   return fd;
 }
 
-// rename() that fails with EEXIST instead of replacing; link() where the file system
-// has no RENAME_NOREPLACE.
-bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+// A name that exists but opens to nothing: a link whose target is gone.
+bool IsDanglingLink(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+int OpenForRead(const std::filesystem::path& path, FileFaults* faults) {
+  if (Injected(faults, FileOp::OpenRead)) return -1;
+  // O_NONBLOCK: a FIFO in a slot's place must not hang the game.
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+}  // namespace
+
+std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
+  return what + " " + path.string() + ": " + std::generic_category().message(errno);
+}
+
+// link() where the file system has no RENAME_NOREPLACE.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, FileFaults* faults) {
+  if (Injected(faults, FileOp::Rename)) return false;
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL) return false;
   if (::link(from.c_str(), to.c_str()) != 0) return false;
   return ::unlink(from.c_str()) == 0;
 }
 
-}  // namespace
-
-FileRead ReadWholeFile(const std::filesystem::path& path, size_t max_bytes) {
+FileRead ReadWholeFile(const std::filesystem::path& path, size_t max_bytes, FileFaults* faults) {
   FileRead r;
-  // O_NONBLOCK: a FIFO in a slot's place must not hang the game.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  UniqueFd fd(OpenForRead(path, faults));
   struct stat st {};
-  if (!fd.valid() && (errno == ENOENT || errno == ENOTDIR)) {
+  bool missing = !fd.valid() && (errno == ENOENT || errno == ENOTDIR);
+  if (missing && IsDanglingLink(path)) {
+    r.error = "a link to nothing";
+  } else if (missing) {
     r.status = FileRead::Status::Missing;
   } else if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+    r.status = FileRead::Status::Unreadable;
     r.error = ErrnoText("cannot read", path);
   } else if (!S_ISREG(st.st_mode)) {
     r.error = "not a regular file";
@@ -107,9 +126,10 @@ FileRead ReadWholeFile(const std::filesystem::path& path, size_t max_bytes) {
     r.status = FileRead::Status::TooLarge;
   } else {
     r.bytes.resize(static_cast<size_t>(st.st_size));
-    if (ReadAll(fd.get(), r.bytes.data(), r.bytes.size())) {
+    if (ReadAll(fd.get(), r.bytes.data(), r.bytes.size(), faults)) {
       r.status = FileRead::Status::Ok;
     } else {
+      r.status = FileRead::Status::Unreadable;
       r.error = ErrnoText("cannot read", path);
       r.bytes.clear();
     }
@@ -123,22 +143,24 @@ size_t ChooseFileSize(size_t content, size_t current) {
   return keep ? current : needed;
 }
 
-FileWrite OverwriteDurably(const std::filesystem::path& path, std::string_view content) {
+FileWrite OverwriteDurably(const std::filesystem::path& path, std::string_view content, FileFaults* faults) {
   FileWrite w;
-  UniqueFd fd(OpenForWrite(path, w.created));
+  UniqueFd fd(OpenForWrite(path, w.created, faults));
   struct stat st {};
   if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+    // EEXIST: the create found a name the open could not follow.
+    w.name_unusable = !fd.valid() && (errno == EEXIST || errno == ELOOP);
     w.error = ErrnoText("cannot open", path);
     return w;
   }
   size_t old_size = static_cast<size_t>(st.st_size);
   std::string image(content);
   image.resize(ChooseFileSize(content.size(), old_size), '\0');
-  if (!WriteAll(fd.get(), image)) {
+  if (!WriteAll(fd.get(), image, faults)) {
     w.error = ErrnoText("cannot write", path);
   } else if (old_size > image.size() && ::ftruncate(fd.get(), static_cast<off_t>(image.size())) != 0) {
     w.error = ErrnoText("cannot shrink", path);
-  } else if (!SyncData(fd.get())) {
+  } else if (!SyncData(fd.get(), faults)) {
     w.error = ErrnoText("cannot flush", path);
   } else if (!fd.Close()) {
     w.error = ErrnoText("cannot close", path);
@@ -148,26 +170,11 @@ FileWrite OverwriteDurably(const std::filesystem::path& path, std::string_view c
   return w;
 }
 
-bool SyncDirectory(const std::filesystem::path& dir, std::string& error) {
+bool SyncDirectory(const std::filesystem::path& dir, std::string& error, FileFaults* faults) {
   UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.valid() && ::fsync(fd.get()) == 0) return true;
+  if (fd.valid() && !Injected(faults, FileOp::FolderFlush) && ::fsync(fd.get()) == 0) return true;
   error = ErrnoText("cannot flush folder", dir);
   return false;
-}
-
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view tag,
-                                               std::string& error) {
-  for (int n = 1; n < 100000; ++n) {
-    std::filesystem::path aside = file;
-    aside += "." + std::string(tag) + "-" + std::to_string(n);
-    if (RenameNoReplace(file, aside)) return aside;
-    if (errno != EEXIST) {
-      error = ErrnoText("cannot move aside", file);
-      return std::nullopt;
-    }
-  }
-  error = "no free name to move " + file.string() + " aside";
-  return std::nullopt;
 }
 
 }  // namespace hf::store

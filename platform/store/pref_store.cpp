@@ -1,9 +1,12 @@
 #include "platform/store/pref_store.h"
 
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/store/durable_file.h"
+#include "platform/store/save_queue.h"
+#include "platform/store/slot_writer.h"
 #include "platform/store/store_slots.h"
 
 namespace hf {
@@ -39,16 +42,27 @@ std::string CreateDataDir(const std::filesystem::path& dir) {
 
 }  // namespace
 
-PrefStore::PrefStore(std::filesystem::path dir, LogFn log) : dir_(std::move(dir)), log_(std::move(log)) {
+PrefStore::PrefStore(std::filesystem::path dir, LogFn log, std::shared_ptr<store::FileFaults> faults)
+    : dir_(std::move(dir)), log_(std::move(log)), faults_(std::move(faults)) {
   if (std::string error = CreateDataDir(dir_); !error.empty())
     Log("PrefStore: cannot create the data folder " + dir_.string() + ": " + error);
-  store::Recovered loaded = store::RecoverSlots(dir_);
+  store::Recovered loaded = store::RecoverSlots(dir_, faults_.get());
   if (!loaded.report.empty()) Log(loaded.report);
   values_ = std::move(loaded.values);
   for (const auto& [key, value] : values_) encoded_bytes_ += store::EntryBytes(key, value);
-  generation_ = loaded.generation;
-  target_slot_ = loaded.loaded_slot == 0 ? 1 : 0;
-  pending_aside_ = std::move(loaded.pending_aside);
+  read_only_ = loaded.read_only;
+  writer_ = std::make_unique<store::SlotWriter>(dir_, loaded, faults_);
+}
+
+PrefStore::~PrefStore() {
+  if (!queue_) return;
+  queue_->WaitIdle();
+  Poll();
+  queue_.reset();
+}
+
+void PrefStore::WriteInBackground() {
+  if (!queue_) queue_ = std::make_unique<store::SaveQueue>([this](const auto& e) { return writer_->Write(e); });
 }
 
 const PrefValue* PrefStore::Find(const std::string& key, PrefType type) const {
@@ -114,40 +128,45 @@ void PrefStore::Put(const std::string& key, PrefValue value) {
   values_.insert_or_assign(key, std::move(value));
 }
 
-bool PrefStore::ClearTargetSlot() {
-  std::string& tag = pending_aside_[target_slot_];
-  if (tag.empty()) return true;
-  std::string error;
-  if (!store::MoveAside(store::SlotPath(dir_, target_slot_), tag, error)) {
-    Log("PrefStore: save failed: " + error);
+bool PrefStore::Save() {
+  if (read_only_) {
+    if (!std::exchange(refusal_logged_, true))
+      Log("PrefStore: not saving: a store file could not be read when the game started");
+    last_save_failed_ = true;
     return false;
   }
-  tag.clear();
-  return true;
+  store::EncodedEntries entries = store::EncodeEntries(values_);
+  if (queue_) {
+    queue_->Submit(std::move(entries));
+    return true;
+  }
+  store::SaveResult result = writer_->Write(entries);
+  Note(result);
+  return result.ok;
 }
 
-// The target slot never holds the newest save, so while it is being overwritten the
-// other slot still has a complete, checksummed copy of the previous one.
-bool PrefStore::Save() {
-  if (!ClearTargetSlot()) return false;
-  std::string bytes = store::EncodeStore(values_, generation_ + 1);
-  store::FileWrite written = store::OverwriteDurably(store::SlotPath(dir_, target_slot_), bytes);
-  dir_sync_pending_ = dir_sync_pending_ || written.created;
-  if (!written.ok) {
-    Log("PrefStore: save failed: " + written.error);
-    return false;
+bool PrefStore::Flush() {
+  if (queue_) {
+    queue_->WaitIdle();
+    Poll();
   }
-  std::string error;
-  if (dir_sync_pending_ && !store::SyncDirectory(dir_, error)) {
-    Log("PrefStore: save failed: " + error);
-    return false;
-  }
-  dir_sync_pending_ = false;
-  ++generation_;
-  target_slot_ = 1 - target_slot_;
-  ++save_count_;
-  return true;
+  return !last_save_failed_;
 }
+
+void PrefStore::Poll() {
+  if (!queue_) return;
+  for (const auto& result : queue_->TakeResults()) Note(result);
+}
+
+void PrefStore::Note(const store::SaveResult& result) {
+  for (const auto& line : result.log) Log(line);
+  last_save_failed_ = !result.ok;
+  if (result.ok) ++save_count_;
+}
+
+bool PrefStore::LastSaveFailed() const { return last_save_failed_; }
+
+bool PrefStore::ReadOnly() const { return read_only_; }
 
 std::optional<PrefValue> PrefStore::Get(const std::string& key) const {
   auto it = values_.find(key);
@@ -156,6 +175,7 @@ std::optional<PrefValue> PrefStore::Get(const std::string& key) const {
 }
 
 std::optional<PrefValue> PrefStore::GetSaved(const std::string& key) const {
+  if (queue_) queue_->WaitIdle();
   std::array<store::SlotContent, 2> slots = {store::ReadSlot(dir_, 0), store::ReadSlot(dir_, 1)};
   int newest = store::NewestValid(slots);
   if (newest < 0) return std::nullopt;

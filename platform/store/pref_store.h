@@ -6,11 +6,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/store/file_faults.h"
 #include "platform/store/pref_value.h"
 #include "platform/store/store_format.h"
+
+namespace hf::store {
+class SaveQueue;
+struct SaveResult;
+class SlotWriter;
+}  // namespace hf::store
 
 namespace hf {
 
@@ -19,8 +27,13 @@ class PrefStore {
   using LogFn = std::function<void(const std::string&)>;
 
   // Loads the store kept in `dir` (created if missing). Damaged store files are renamed
-  // aside and reported to `log` in one line.
-  explicit PrefStore(std::filesystem::path dir, LogFn log = {});
+  // aside and reported to `log` in one line. A slot the system will not let us read (after
+  // retries) makes the store read-only for this run. `faults` lets tests fail file steps.
+  explicit PrefStore(std::filesystem::path dir, LogFn log = {}, std::shared_ptr<store::FileFaults> faults = {});
+  // Finishes any save still being written.
+  ~PrefStore();
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
 
   // A missing key, or one holding another type, reads as `def`.
   int32_t GetInt(const std::string& key, int32_t def = 0) const;
@@ -37,13 +50,27 @@ class PrefStore {
 
   // When it returns true the whole store is on disk and survives a power cut. On failure
   // it logs and returns false; memory is unchanged and the previous save stays intact.
+  // With WriteInBackground() it only takes a snapshot and returns true once the write is
+  // queued; the outcome shows in LastSaveFailed() and the log after Poll() or Flush().
   bool Save();
 
+  // From now on saves are written and flushed on one I/O thread. Call before any Save().
+  void WriteInBackground();
+  // Waits until every save asked for so far is written; false when the last one failed.
+  bool Flush();
+  // On the main thread, once a frame: logs what the I/O thread reported.
+  void Poll();
+  // The latest save that finished failed (or was refused).
+  bool LastSaveFailed() const;
+  // A store file could not be read at start: nothing is written this run.
+  bool ReadOnly() const;
+
   std::optional<PrefValue> Get(const std::string& key) const;
-  // As in the newest valid store file on disk now (read again from disk).
+  // As in the newest valid store file on disk now (read again from disk, once queued
+  // saves are written).
   std::optional<PrefValue> GetSaved(const std::string& key) const;
   const std::filesystem::path& Dir() const;
-  // Saves that succeeded since this store was opened.
+  // Saves that succeeded since this store was opened (and were reported by Poll()).
   int SaveCount() const;
 
   // --data-dir DIR, else $XDG_DATA_HOME/huefire, else ~/.local/share/huefire.
@@ -53,17 +80,19 @@ class PrefStore {
   const PrefValue* Find(const std::string& key, PrefType type) const;
   void Put(const std::string& key, PrefValue value);
   void Log(const std::string& line) const;
-  bool ClearTargetSlot();
+  void Note(const store::SaveResult& result);
 
   std::filesystem::path dir_;
   LogFn log_;
+  std::shared_ptr<store::FileFaults> faults_;
   store::PrefMap values_;
   size_t encoded_bytes_ = store::kHeaderBytes;
-  uint64_t generation_ = 0;
-  int target_slot_ = 0;  // never the slot holding the newest save
-  std::array<std::string, 2> pending_aside_;
-  bool dir_sync_pending_ = false;
+  bool read_only_ = false;
+  bool refusal_logged_ = false;
+  bool last_save_failed_ = false;
   int save_count_ = 0;
+  std::unique_ptr<store::SlotWriter> writer_;
+  std::unique_ptr<store::SaveQueue> queue_;  // after writer_: stops before it goes
 };
 
 }  // namespace hf

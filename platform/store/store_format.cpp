@@ -144,17 +144,31 @@ size_t EntryBytes(std::string_view key, const PrefValue& value) {
   return 1 + 4 + key.size() + value_bytes;
 }
 
-std::string EncodeStore(const PrefMap& values, uint64_t generation) {
-  std::string payload;
-  for (const auto& [key, value] : values) PutEntry(payload, key, value);
+EncodedEntries EncodeEntries(const PrefMap& values) {
+  EncodedEntries e;
+  for (const auto& [key, value] : values) PutEntry(e.payload, key, value);
+  e.count = static_cast<uint32_t>(values.size());
+  return e;
+}
+
+std::string FrameStore(const EncodedEntries& entries, uint64_t generation) {
   std::string out(kMagic);
+  out.reserve(kHeaderBytes + entries.payload.size());
   PutU32(out, kFormatVersion);
   PutU64(out, generation);
-  PutU32(out, static_cast<uint32_t>(payload.size()));
-  PutU32(out, static_cast<uint32_t>(values.size()));
-  PutU32(out, Crc32(payload, Crc32(out)));
-  out += payload;
+  PutU32(out, static_cast<uint32_t>(entries.payload.size()));
+  PutU32(out, entries.count);
+  PutU32(out, Crc32(entries.payload, Crc32(out)));
+  out += entries.payload;
   return out;
+}
+
+std::string EncodeStore(const PrefMap& values, uint64_t generation) {
+  return FrameStore(EncodeEntries(values), generation);
+}
+
+bool IsNewerGeneration(uint64_t candidate, uint64_t than) {
+  return static_cast<int64_t>(candidate - than) > 0;
 }
 
 DecodedStore DecodeStore(std::string_view bytes) {

@@ -26,7 +26,20 @@ inline constexpr size_t kMaxKeyBytes = size_t{64} << 10;
 // Bytes one entry takes in the payload.
 size_t EntryBytes(std::string_view key, const PrefValue& value);
 
+// The payload alone: what a save must capture while the game waits (the rest can be
+// done on the I/O thread).
+struct EncodedEntries {
+  std::string payload;
+  uint32_t count = 0;
+};
+EncodedEntries EncodeEntries(const PrefMap& values);
+// Header, checksum and payload of a whole store file.
+std::string FrameStore(const EncodedEntries& entries, uint64_t generation);
 std::string EncodeStore(const PrefMap& values, uint64_t generation);
+
+// Generations are compared on a circle, so a counter that wraps past 2^64-1 to 0 still
+// counts as newer: the two slots are only ever a step or two apart.
+bool IsNewerGeneration(uint64_t candidate, uint64_t than);
 
 enum class DecodeStatus { Ok, Damaged, NewerVersion };
 

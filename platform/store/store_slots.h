@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/store/file_faults.h"
 #include "platform/store/store_format.h"
 
 namespace hf::store {
@@ -16,13 +17,15 @@ inline constexpr std::array<std::string_view, 2> kSlotNames = {"prefs.a", "prefs
 std::filesystem::path SlotPath(const std::filesystem::path& dir, int slot);
 
 struct SlotContent {
-  enum class Kind { Missing, Valid, Damaged, Newer };
+  // Unreadable: the system refused the read (EIO, EMFILE, EACCES...); the content is unknown
+  // and may well be the newest save, so it is neither damage nor missing.
+  enum class Kind { Missing, Valid, Damaged, Newer, Unreadable };
   Kind kind = Kind::Missing;
-  DecodedStore store;  // values and generation when Valid, version when Newer, problem when Damaged
+  DecodedStore store;  // values and generation when Valid, version when Newer, problem otherwise
 };
 
 // Reads one slot without changing anything on disk.
-SlotContent ReadSlot(const std::filesystem::path& dir, int slot);
+SlotContent ReadSlot(const std::filesystem::path& dir, int slot, FileFaults* faults = nullptr);
 
 // The slot holding the newest valid store, or -1 when neither is valid.
 int NewestValid(const std::array<SlotContent, 2>& slots);
@@ -34,10 +37,15 @@ struct Recovered {
   // Tag ("damaged", "newer") of an unusable file that could not be moved aside and is
   // still in its slot; empty when the slot may be written.
   std::array<std::string, 2> pending_aside;
-  std::string report;  // one log line when anything was put aside, else empty
+  // A slot stayed unreadable after retries: nothing may be written this run, so that no
+  // save lands over a file that may hold the player's newest progress.
+  bool read_only = false;
+  std::string report;  // one log line when anything was put aside or unreadable, else empty
 };
 
+inline constexpr int kReadTries = 3;
+
 // Loads the newest valid slot after renaming every damaged or newer-version file aside.
-Recovered RecoverSlots(const std::filesystem::path& dir);
+Recovered RecoverSlots(const std::filesystem::path& dir, FileFaults* faults = nullptr);
 
 }  // namespace hf::store

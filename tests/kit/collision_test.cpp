@@ -4,12 +4,14 @@
 #include "kit/capsule.h"
 #include "kit/collision_world.h"
 
+#include <cmath>
+
 namespace hf::test {
 namespace {
 
 CollisionWorld OneWall() {
   CollisionWorld world;
-  world.boxes = {{{-5, 0, 10}, {5, 3, 11}}};
+  world.shapes = {SolidShape::AxisBox({{-5, 0, 10}, {5, 3, 11}})};
   return world;
 }
 
@@ -79,6 +81,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, CapsuleSweep,
                                            CapsuleCase{"ShortOfIt", {0, 1, 0}, {0, 1, 9}, false, 0},
                                            CapsuleCase{"StartsInside", {0, 1, 10}, {0, 1, 11}, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A pillar of radius 1 and height 4 standing at the origin, and a ball 1 across at its centre height.
+struct RoundCase {
+  const char* name;
+  SolidShape shape;
+  Vec3 from, to;
+  bool hits;
+  Vec3 point;  // the ball's centre when it touches
+  Vec3 normal;
+};
+
+class RoundSweep : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundSweep, TouchesTheCurvedSurface) {
+  const auto& c = GetParam();
+  auto hit = SweepSphere(c.shape, c.from, c.to, 0.1f);
+  ASSERT_EQ(hit.has_value(), c.hits);
+  if (!hit) return;
+  Vec3 at = c.from + (c.to - c.from) * hit->fraction;
+  EXPECT_NEAR(glm::distance(at, c.point), 0, 1e-3f);
+  EXPECT_NEAR(glm::distance(hit->normal, c.normal), 0, 1e-3f);
+}
+
+const SolidShape kPillar = SolidShape::Cylinder({0, 2, 0}, 1, 2);
+const SolidShape kBall = SolidShape::Sphere({0, 2, 0}, 1);
+const float kDiagonal = 1.1f / std::sqrt(2.0f);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundSweep,
+    ::testing::Values(
+        RoundCase{"PillarHeadOn", kPillar, {0, 1, -5}, {0, 1, 5}, true, {0, 1, -1.1f}, {0, 0, -1}},
+        RoundCase{"PillarOffCentre", kPillar, {0.6f, 1, -5}, {0.6f, 1, 5}, true,
+                  {0.6f, 1, -std::sqrt(1.21f - 0.36f)}, glm::normalize(Vec3(0.6f, 0, -std::sqrt(1.21f - 0.36f)))},
+        // Inside the bounding box's corner but outside the round: it flies on.
+        RoundCase{"PastThePillarsBoundingCorner", kPillar, {-5, 1, -5 + 0.95f * 2}, {5, 1, 5 + 0.95f * 2}, false, {}, {}},
+        RoundCase{"DiagonallyIntoThePillar", kPillar, {-5, 1, -5}, {5, 1, 5}, true, {-kDiagonal, 1, -kDiagonal},
+                  glm::normalize(Vec3(-1, 0, -1))},
+        RoundCase{"OntoThePillarsTop", kPillar, {0.5f, 8, 0}, {0.5f, 0, 0}, true, {0.5f, 4.1f, 0}, {0, 1, 0}},
+        RoundCase{"OverThePillar", kPillar, {0, 4.2f, -5}, {0, 4.2f, 5}, false, {}, {}},
+        RoundCase{"SphereHeadOn", kBall, {0, 2, -5}, {0, 2, 5}, true, {0, 2, -1.1f}, {0, 0, -1}},
+        RoundCase{"PastTheSpheresBoundingCorner", kBall, {0.9f, 2.9f, -5}, {0.9f, 2.9f, 5}, false, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TurnedBox, IsMetOnItsOwnFaceWithItsOwnNormal) {
+  auto box = SolidShape::Box({0, 1, 5}, {1, 1, 0.1f}, glm::angleAxis(glm::radians(30.0f), Vec3(0, 1, 0)));
+  auto hit = SweepSphere(box, {0, 1, 0}, {0, 1, 10}, 0);
+  ASSERT_TRUE(hit.has_value());
+  Vec3 face = glm::angleAxis(glm::radians(30.0f), Vec3(0, 1, 0)) * Vec3(0, 0, -1);
+  EXPECT_NEAR(glm::distance(hit->normal, face), 0, 1e-4f);
+}
+
+TEST(ThinWall, StopsABallThatCrossesItWithinOneStep) {
+  CollisionWorld world;
+  world.shapes = {SolidShape::AxisBox({{-5, 0, 10}, {5, 3, 10.02f}})};
+  // 200 m/s at 60 steps a second: 3.3 m a step, the wall 2 cm thick, between two step ends.
+  auto hit = world.SweepSphere({0, 1, 8.5f}, {0, 1, 11.83f}, 0.06f);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(8.5f + 3.33f * hit->fraction, 9.94f, 1e-3f);
+  EXPECT_EQ(hit->normal, Vec3(0, 0, -1));
+}
 
 TEST(ClosestApproach, OfCrossingAndParallelSegments) {
   auto crossing = ClosestApproach({-1, 0, 0}, {1, 0, 0}, {0, -1, 2}, {0, 1, 2});

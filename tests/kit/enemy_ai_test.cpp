@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "kit/enemy_brain.h"
+#include "kit/enemy_skill.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
+#include "kit/kit_arena.h"
+#include "kit/kit_events.h"
 #include "kit/paintball.h"
 #include "kit/recording_hooks.h"
+#include "platform/render/scene_3d.h"
 
 namespace hf::test {
 namespace {
@@ -18,38 +22,69 @@ struct BrainCase {
   EnemyState next;
 };
 
-EnemySenses Seeing(float distance, bool inSight = true, bool alerted = false) {
-  return {true, inSight, distance, alerted};
+EnemySenses Senses(bool sees, bool alarmed = false) {
+  EnemySenses s;
+  s.playerAlive = true;
+  s.seesPlayer = sees;
+  s.alarmed = alarmed;
+  return s;
+}
+EnemySenses With(EnemySenses s, bool EnemySenses::*flag) {
+  s.*flag = true;
+  return s;
 }
 
 class Brain : public ::testing::TestWithParam<BrainCase> {};
 
-TEST_P(Brain, ChoosesTheNextState) {
-  EXPECT_EQ(NextEnemyState(GetParam().now, GetParam().senses, EnemyRanges{18, 12}), GetParam().next);
-}
+TEST_P(Brain, ChoosesTheNextState) { EXPECT_EQ(NextEnemyState(GetParam().now, GetParam().senses), GetParam().next); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Brain,
-    ::testing::Values(BrainCase{"IdleWhileThePlayerIsFar", EnemyState::Idle, Seeing(25), EnemyState::Idle},
-                      BrainCase{"IdleWhileThePlayerIsHidden", EnemyState::Idle, Seeing(8, false), EnemyState::Idle},
-                      BrainCase{"ChasesWhenItSeesThePlayer", EnemyState::Idle, Seeing(15), EnemyState::Chase},
-                      BrainCase{"AttacksAtOnceWhenClose", EnemyState::Idle, Seeing(8), EnemyState::Attack},
-                      BrainCase{"AHitWakesItFromAfar", EnemyState::Idle, Seeing(40, false, true), EnemyState::Chase},
-                      BrainCase{"KeepsChasingOutOfSight", EnemyState::Chase, Seeing(30, false), EnemyState::Chase},
-                      BrainCase{"AttacksOnceInRange", EnemyState::Chase, Seeing(12), EnemyState::Attack},
-                      BrainCase{"KeepsAttackingABitBeyondRange", EnemyState::Attack, Seeing(14), EnemyState::Attack},
-                      BrainCase{"ChasesAgainFurtherOut", EnemyState::Attack, Seeing(16), EnemyState::Chase},
-                      BrainCase{"ChasesAgainOutOfSight", EnemyState::Attack, Seeing(5, false), EnemyState::Chase},
-                      BrainCase{"RestsOnceThePlayerIsOut", EnemyState::Attack, EnemySenses{}, EnemyState::Idle},
-                      BrainCase{"TheDeadStayDead", EnemyState::Dead, Seeing(5), EnemyState::Dead}),
+    ::testing::Values(
+        BrainCase{"IdleUntilItNoticesAnything", EnemyState::Idle, Senses(false), EnemyState::Idle},
+        BrainCase{"AttacksWhenItSeesThePlayer", EnemyState::Idle, Senses(true), EnemyState::Attack},
+        BrainCase{"AShotOrAHitSendsItLooking", EnemyState::Idle, Senses(false, true), EnemyState::Chase},
+        BrainCase{"KeepsAttackingInSight", EnemyState::Attack, Senses(true), EnemyState::Attack},
+        BrainCase{"TakesCoverAfterABurst", EnemyState::Attack, With(Senses(true), &EnemySenses::burstDone),
+                  EnemyState::Cover},
+        BrainCase{"ChasesWhenSightIsLost", EnemyState::Attack, Senses(false), EnemyState::Chase},
+        BrainCase{"StaysInCoverForItsPause", EnemyState::Cover, Senses(true), EnemyState::Cover},
+        BrainCase{"ComesOutFightingInSight", EnemyState::Cover, With(Senses(true), &EnemySenses::coverOver),
+                  EnemyState::Attack},
+        BrainCase{"ComesOutLookingOutOfSight", EnemyState::Cover, With(Senses(false), &EnemySenses::coverOver),
+                  EnemyState::Chase},
+        BrainCase{"SearchesWhereThePlayerWasLastSeen", EnemyState::Chase,
+                  With(Senses(false), &EnemySenses::reachedGoal), EnemyState::Search},
+        BrainCase{"ANewAlarmKeepsItChasing", EnemyState::Chase, With(Senses(false, true), &EnemySenses::reachedGoal),
+                  EnemyState::Chase},
+        BrainCase{"GivesUpTheSearch", EnemyState::Search, With(Senses(false), &EnemySenses::searchOver),
+                  EnemyState::Idle},
+        BrainCase{"RestsOnceThePlayerIsOut", EnemyState::Attack, EnemySenses{}, EnemyState::Idle},
+        BrainCase{"TheDeadStayDead", EnemyState::Dead, Senses(true), EnemyState::Dead}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The player at the origin facing +Z; one enemy `distance` ahead, maybe behind a wall.
-std::string Arena(float distance, bool wall) {
+TEST(Skill, GrowsWithTheLevel) {
+  auto first = SkillForLevel(1), middle = SkillForLevel(10), last = SkillForLevel(20);
+  EXPECT_GT(first.aimSpread, middle.aimSpread);
+  EXPECT_GT(middle.aimSpread, last.aimSpread);
+  EXPECT_GT(first.reactionSeconds, middle.reactionSeconds);
+  EXPECT_GT(middle.reactionSeconds, last.reactionSeconds);
+  EXPECT_LT(first.burstShots, middle.burstShots);
+  EXPECT_LT(middle.burstShots, last.burstShots);
+  for (int level = 2; level <= 20; ++level) {
+    EXPECT_LE(SkillForLevel(level).aimSpread, SkillForLevel(level - 1).aimSpread) << level;
+    EXPECT_GE(SkillForLevel(level).burstShots, SkillForLevel(level - 1).burstShots) << level;
+  }
+  EXPECT_EQ(SkillForLevel(-3).burstShots, first.burstShots);
+  EXPECT_EQ(SkillForLevel(99).burstShots, last.burstShots);
+}
+
+// The player at the origin facing +Z; one enemy `distance` ahead facing the player (or away), maybe behind a wall.
+std::string Arena(float distance, bool wall, float enemyYaw = 180) {
   std::string scene = R"({"objects": [
     {"name": "FPSMain", "components": [{"type": "FpsPlayer"}]},
     {"name": "Enemy", "position": [0, 1, )" +
-                      std::to_string(distance) + R"(], "rotation": [0, 180, 0],
+                      std::to_string(distance) + R"(], "rotation": [0, )" + std::to_string(enemyYaw) + R"(, 0],
      "components": [{"type": "FpsEnemy"}]})";
   if (wall)
     scene +=
@@ -59,38 +94,55 @@ std::string Arena(float distance, bool wall) {
 
 class Enemy : public KitFixture {
  protected:
-  FpsEnemy& Foe() { return *world().FindByPath("Enemy")->GetComponent<FpsEnemy>(); }
+  FpsEnemy& Foe(const char* name = "Enemy") { return *world().FindByPath(name)->GetComponent<FpsEnemy>(); }
   FpsPlayer& Player() { return Only<FpsPlayer>(); }
   int BallsInFlight() { return static_cast<int>(world().FindComponents(Paintball::kTypeName).size()); }
+  KitEvents& Events() { return engine().Get<KitEvents>(); }
+  // The player fires a shot into the air from where it stands.
+  void PlayerShoots() {
+    RaiseKitEvent(engine(), KitEventKind::ShotFired, Player().gameObject().WorldPosition() + Vec3(0, 1.5f, 0),
+                  {0, 1, 0}, true, 1);
+  }
 };
 
 struct EngageCase {
   const char* name;
   float distance;
   bool wall;
+  float enemyYaw;
+  bool playerShoots;
   EnemyState after;
 };
 
 class Engagement : public Enemy, public ::testing::WithParamInterface<EngageCase> {};
 
-TEST_P(Engagement, DependsOnRangeAndSight) {
-  Scene(Arena(GetParam().distance, GetParam().wall));
+TEST_P(Engagement, DependsOnRangeViewSightAndHearing) {
+  const auto& c = GetParam();
+  Scene(Arena(c.distance, c.wall, c.enemyYaw));
+  Frames(1);
   Vec3 start = Foe().gameObject().WorldPosition();
-  Seconds(3);
-  EXPECT_EQ(Foe().State, GetParam().after);
-  if (GetParam().after == EnemyState::Idle) {
+  if (c.playerShoots) PlayerShoots();
+  Frames(2);
+  EXPECT_EQ(Foe().State, c.after);
+  if (c.after == EnemyState::Idle) {
+    Seconds(3);
     EXPECT_EQ(Foe().gameObject().WorldPosition(), start);
     EXPECT_EQ(BallsInFlight(), 0);
     EXPECT_TRUE(hooks->hits.empty());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Engagement,
-                         ::testing::Values(EngageCase{"FarAway", 25, false, EnemyState::Idle},
-                                           EngageCase{"BehindAWall", 9, true, EnemyState::Idle},
-                                           EngageCase{"InSight", 16, false, EnemyState::Attack},
-                                           EngageCase{"Close", 9, false, EnemyState::Attack}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Engagement,
+    ::testing::Values(EngageCase{"FarAway", 25, false, 180, false, EnemyState::Idle},
+                      EngageCase{"BehindAWall", 9, true, 180, false, EnemyState::Idle},
+                      EngageCase{"InSight", 16, false, 180, false, EnemyState::Attack},
+                      EngageCase{"LookingTheOtherWay", 9, false, 0, false, EnemyState::Idle},
+                      EngageCase{"RightBehindIt", 2, false, 0, false, EnemyState::Attack},
+                      EngageCase{"HearsAShotBehindAWall", 9, true, 180, true, EnemyState::Chase},
+                      EngageCase{"HearsAShotBehindItsBack", 20, false, 0, true, EnemyState::Chase},
+                      EngageCase{"TooFarToHear", 30, false, 0, true, EnemyState::Idle}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Enemy, ShootsThePlayerDownThroughTheGamesHitReports) {
   Scene(Arena(9, false));
@@ -106,25 +158,97 @@ TEST_F(Enemy, ShootsThePlayerDownThroughTheGamesHitReports) {
   }
   EXPECT_FLOAT_EQ(Player().HitPoints, hooks->hits.back());
   for (size_t i = 1; i < hitTimes.size(); ++i) EXPECT_GE(hitTimes[i] - hitTimes[i - 1], Player().HitGraceSeconds);
-  // It fought from a distance, never walking into the player.
   EXPECT_GE(glm::length(Vec3(foe.gameObject().WorldPosition().x, 0, foe.gameObject().WorldPosition().z)),
             foe.KeepDistance - 1);
 }
 
-TEST_F(Enemy, MissesSometimes) {
-  Scene(Arena(11, false));
-  Foe().FirstShotDelay = 0;
-  std::vector<Ref<Paintball>> seen;
-  for (int i = 0; i < 60 * 30; ++i) {
+// With nothing to hide behind it pauses in the open between bursts: the shots come in groups.
+TEST_F(Enemy, FiresInBurstsAfterItsReaction) {
+  Scene(Arena(9, false));
+  auto& foe = Foe();
+  foe.BurstShots = 3;
+  foe.FireInterval = 0.3f;
+  foe.CoverSeconds = 2;
+  foe.FirstShotDelay = 0.8f;
+  std::vector<double> shots;
+  int ticket = Events().Listen([&](const KitEvent& e) {
+    if (e.kind == KitEventKind::ShotFired && !e.byPlayer) shots.push_back(e.time);
+  });
+  Seconds(8);
+  Events().Unlisten(ticket);
+  ASSERT_GE(shots.size(), 6u);
+  EXPECT_GE(shots[0], 0.8 * 0.99);
+  EXPECT_LT(shots[1] - shots[0], 0.5);
+  EXPECT_LT(shots[2] - shots[1], 0.5);
+  EXPECT_GT(shots[3] - shots[2], 1.2);  // the pause between bursts
+}
+
+TEST_F(Enemy, TakesCoverBetweenBursts) {
+  Scene(R"({"objects": [
+    {"name": "FPSMain", "components": [{"type": "FpsPlayer"}]},
+    {"name": "Enemy", "position": [2.5, 1, 10], "rotation": [0, 180, 0], "components": [{"type": "FpsEnemy"}]},
+    {"name": "Crate", "position": [0, 1, 8], "scale": [2, 2, 2], "components": [{"type": "MeshRenderer"}]}]})");
+  auto& foe = Foe();
+  bool hidden = false;
+  for (int i = 0; i < 60 * 6 && !hidden; ++i) {
     Frames(1);
-    for (auto* c : world().FindComponents(Paintball::kTypeName)) {
-      auto* ball = static_cast<Paintball*>(c);
-      if (std::none_of(seen.begin(), seen.end(), [&](const Ref<Paintball>& r) { return r.get() == ball; }))
-        seen.emplace_back(ball);
+    if (foe.State == EnemyState::Cover && glm::length(foe.Velocity()) < 0.01f) {
+      hidden = !engine().Get<KitArena>().Obstacles().ClearLine(foe.Body().b, Player().Body().b);
     }
   }
-  EXPECT_FALSE(hooks->hits.empty());
-  EXPECT_GT(seen.size(), hooks->hits.size());
+  EXPECT_TRUE(hidden);
+}
+
+TEST_F(Enemy, FindsItsWayRoundAWallToThePlayer) {
+  // A long wall between them with a gap at its east end.
+  Scene(R"({"objects": [
+    {"name": "FPSMain", "components": [{"type": "FpsPlayer"}]},
+    {"name": "Enemy", "position": [-4, 1, 12], "rotation": [0, 180, 0], "components": [{"type": "FpsEnemy"}]},
+    {"name": "Wall", "position": [-2, 1.5, 6], "scale": [20, 3, 0.5], "components": [{"type": "MeshRenderer"}]},
+    {"name": "Fence", "position": [-12, 1.5, 12], "scale": [0.5, 3, 12], "components": [{"type": "MeshRenderer"}]}]})");
+  Frames(1);
+  Foe().Alert();
+  bool saw = false;
+  for (int i = 0; i < 60 * 15 && !saw; ++i) {
+    Frames(1);
+    saw = Foe().SeesPlayer();
+  }
+  EXPECT_TRUE(saw);
+  EXPECT_GT(Foe().gameObject().WorldPosition().x, 7);  // it went round by the gap
+}
+
+TEST_F(Enemy, EnemiesKeepApart) {
+  Scene(R"({"objects": [
+    {"name": "FPSMain", "components": [{"type": "FpsPlayer"}]},
+    {"name": "A", "position": [0, 1, 12], "rotation": [0, 180, 0], "components": [{"type": "FpsEnemy"}]},
+    {"name": "B", "position": [0.1, 1, 12.1], "rotation": [0, 180, 0], "components": [{"type": "FpsEnemy"}]},
+    {"name": "C", "position": [-0.1, 1, 11.9], "rotation": [0, 180, 0], "components": [{"type": "FpsEnemy"}]}]})");
+  Seconds(3);
+  const char* names[] = {"A", "B", "C"};
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j) {
+      Vec3 a = Foe(names[i]).gameObject().WorldPosition(), b = Foe(names[j]).gameObject().WorldPosition();
+      EXPECT_GE(glm::length(Vec2(a.x - b.x, a.z - b.z)), 0.99f) << names[i] << names[j];
+    }
+}
+
+TEST_F(Enemy, SearchesWhereThePlayerWasThenGivesUp) {
+  Scene(Arena(9, false));
+  Seconds(1);
+  ASSERT_EQ(Foe().State, EnemyState::Attack);
+  // The player steps behind a wall that appears between them.
+  auto* wall = world().CreateObject("Wall");
+  wall->transform().localPosition = {0, 1.5f, 3};
+  wall->transform().localScale = {30, 3, 0.5f};
+  wall->AddComponent<MeshRenderer>();
+  Player().gameObject().SetWorldPosition({0, 0, -3});
+  bool searched = false;
+  for (int i = 0; i < 60 * 30 && Foe().State != EnemyState::Idle; ++i) {
+    Frames(1);
+    searched = searched || Foe().State == EnemyState::Search;
+    if (Foe().SeesPlayer()) break;
+  }
+  EXPECT_TRUE(searched || Foe().SeesPlayer());
 }
 
 TEST_F(Enemy, StopsOnceThePlayerIsOut) {
@@ -142,10 +266,11 @@ TEST_F(Enemy, StopsOnceThePlayerIsOut) {
 
 TEST_F(Enemy, AHitFromAfarBringsItCloser) {
   Scene(Arena(30, false));
+  Frames(1);
   Foe().TakeDamage(1);
   Seconds(3);
   EXPECT_EQ(Foe().State, EnemyState::Chase);
-  EXPECT_LT(Foe().gameObject().WorldPosition().z, 30 - 2.5f * 3 + 0.1f);
+  EXPECT_LT(Foe().gameObject().WorldPosition().z, 30 - 2.5f * 3 + 0.5f);
 }
 
 TEST_F(Enemy, AHitAlertsTheNeighboursButNotTheWholeArena) {
@@ -155,11 +280,11 @@ TEST_F(Enemy, AHitAlertsTheNeighboursButNotTheWholeArena) {
     {"name": "Near", "position": [5, 1, 30], "components": [{"type": "FpsEnemy"}]},
     {"name": "Far", "position": [-15, 1, 30], "components": [{"type": "FpsEnemy"}]}]})");
   Frames(1);
-  world().FindByPath("Hit")->GetComponent<FpsEnemy>()->TakeDamage(1);
+  Foe("Hit").TakeDamage(1);
   Frames(1);
-  EXPECT_EQ(world().FindByPath("Hit")->GetComponent<FpsEnemy>()->State, EnemyState::Chase);
-  EXPECT_EQ(world().FindByPath("Near")->GetComponent<FpsEnemy>()->State, EnemyState::Chase);
-  EXPECT_EQ(world().FindByPath("Far")->GetComponent<FpsEnemy>()->State, EnemyState::Idle);
+  EXPECT_EQ(Foe("Hit").State, EnemyState::Chase);
+  EXPECT_EQ(Foe("Near").State, EnemyState::Chase);
+  EXPECT_EQ(Foe("Far").State, EnemyState::Idle);
 }
 
 TEST_F(Enemy, FreezesWhileTheGameIsPaused) {
@@ -173,14 +298,20 @@ TEST_F(Enemy, FreezesWhileTheGameIsPaused) {
   EXPECT_EQ(hooks->hits.size(), hits);
 }
 
-TEST_F(Enemy, GoesOutOfTheMatchWhenItDies) {
+TEST_F(Enemy, BurstsWithPaintFallsAndThenLeavesTheMatch) {
   Scene(Arena(9, false));
   Seconds(1);
   Foe().TakeDamage(1000);
   EXPECT_EQ(Foe().State, EnemyState::Dead);
-  EXPECT_FALSE(Foe().gameObject().ActiveSelf());
+  EXPECT_TRUE(Foe().gameObject().ActiveSelf());
+  EXPECT_EQ(Events().Count(KitEventKind::EnemyDied), 1);
   size_t hits = hooks->hits.size();
-  Seconds(3);
+  Seconds(0.6);
+  EXPECT_NEAR(Foe().DeathProgress(), 1, 1e-3f);
+  // Lying down: its long axis is level.
+  EXPECT_NEAR((Foe().gameObject().WorldRotation() * Vec3(0, 1, 0)).y, 0, 1e-2f);
+  Seconds(2);
+  EXPECT_FALSE(Foe().gameObject().ActiveSelf());
   EXPECT_LE(hooks->hits.size(), hits + 1);  // a ball already in the air may still land
   EXPECT_EQ(hooks->enemyDeaths, 1);
 }

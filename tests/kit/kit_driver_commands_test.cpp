@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "expect LevelManager.TotalEnemiesDied == 2\nkit enemy-death\n",
                    1, "no living enemy in the active level"},
         ScriptCase{"WeaponSlotOfTheShopsGun",
-                   "frames 1\nset GameManager.SelectedGun (GameManager.GunsDataList[2])\nload-scene Arena\nframes 1\n"
+                   "pref-set Gun3IsLocked int 0\nframes 1\nset GameManager.SelectedGun (GameManager.GunsDataList[2])\n"
+                   "load-scene Arena\nframes 1\n"
                    "print kit.weapon-slot\n",
                    0, "kit.weapon-slot = 6"},
         ScriptCase{"WeaponSlotWithoutAGun", "load-scene Arena\nframes 1\nprint kit.weapon-slot\n", 0,

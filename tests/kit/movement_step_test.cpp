@@ -49,7 +49,7 @@ class Movement : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(Movement, EndsWhereExpected) {
   const auto& c = GetParam();
   CollisionWorld world;
-  world.boxes = c.boxes;
+  for (const auto& box : c.boxes) world.shapes.push_back(SolidShape::AxisBox(box));
   MoveState state = c.start;
   int steps = static_cast<int>(c.seconds * 60 + 0.5f);
   for (int i = 0; i < steps; ++i) state = StepMovement(state, c.command, MoveTuning{}, world, kStep);
@@ -78,9 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"StillInTheAirAfterAShortFall", {}, Airborne({0, 10, 0}), {}, 0.5f, {0, 7.417f, 0}, false},
         MoveCase{
             "WalksOffABoxAndDropsToTheFloor", {kLowBox}, StandingAt({0, 1.001f, 0}), Walk(1, 0), 1, {0, 0, 5}, true},
-        MoveCase{"CanLeaveABoxItStartedIn", {kLowBox}, StandingAt({0, 0, 0}), Walk(1, 0), 1, {0, 0, 5}, true},
+        MoveCase{"IsPushedOutOfABoxItStartedIn", {kLowBox}, StandingAt({0, 0, 0}), Walk(1, 0), 1, {1.4f, 0, 5}, true},
         MoveCase{"TheFloorLiftsABodyThatSankBelowIt", {}, StandingAt({0, -0.5f, 0}), {}, 0.1f, {0, 0, 0}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Walking straight at a round pillar a little off its centre: the body rounds it and goes on, never inside it.
+TEST(MovementStep, SlidesRoundAPillarWithoutSnagging) {
+  CollisionWorld world;
+  world.shapes = {SolidShape::Cylinder({0.3f, 1, 3}, 0.5f, 1)};
+  MoveState state = StandingAt({0, 0, 0});
+  for (int i = 0; i < 120; ++i) {
+    state = StepMovement(state, Walk(1, 0), MoveTuning{}, world, kStep);
+    float gap = glm::length(Vec2(state.position.x - 0.3f, state.position.z - 3));
+    ASSERT_GE(gap, 0.9f - 1e-3f) << "inside the pillar at step " << i;
+  }
+  EXPECT_GT(state.position.z, 8.5f);
+  EXPECT_LT(state.position.x, -0.5f);
+}
 
 TEST(MovementStep, AJumpRisesAndComesBackDown) {
   CollisionWorld world;
@@ -110,7 +124,7 @@ TEST(MovementStep, NoJumpInTheAir) {
 
 TEST(MovementStep, AHeadBumpStopsTheRise) {
   CollisionWorld world;
-  world.boxes = {{{-5, 2.2f, -5}, {5, 3, 5}}};
+  world.shapes = {SolidShape::AxisBox({{-5, 2.2f, -5}, {5, 3, 5}})};
   MoveCommand jump;
   jump.jump = true;
   MoveState state = StandingAt({0, 0, 0});

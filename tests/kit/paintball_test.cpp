@@ -4,6 +4,7 @@
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
+#include "kit/kit_events.h"
 #include "kit/paint_splat.h"
 #include "kit/recording_hooks.h"
 #include "platform/app/application.h"
@@ -64,8 +65,12 @@ TEST_P(Volley, EachDeathIsReportedOnce) {
   Frames(30);
   EXPECT_EQ(hooks->enemyDeaths, GetParam().deaths);
   EXPECT_FLOAT_EQ(Target().HitPoints, GetParam().hitPointsLeft);
-  EXPECT_EQ(Target().gameObject().ActiveSelf(), GetParam().deaths == 0);
+  EXPECT_EQ(Target().IsDead(), GetParam().deaths == 1);
   EXPECT_EQ(Count(Paintball::kTypeName), 0);
+  // A dead enemy falls and lies a moment before its object goes.
+  Seconds(2);
+  EXPECT_EQ(hooks->enemyDeaths, GetParam().deaths);
+  EXPECT_EQ(Target().gameObject().ActiveSelf(), GetParam().deaths == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Volley,
@@ -80,10 +85,11 @@ TEST_F(Paintballs, ABallPastADeadEnemyGoesOnToTheWall) {
   Shoot({0, 1, -0.2f}, {0, 0, 30}, 100);
   Frames(30);
   EXPECT_EQ(hooks->enemyDeaths, 1);
-  auto splats = Splats();
-  ASSERT_EQ(splats.size(), 1u);
-  EXPECT_NEAR(splats[0]->WorldPosition().z, 10, 1e-3f);
-  EXPECT_EQ(splats[0]->Parent(), nullptr);
+  std::vector<SceneObject*> onTheWall;
+  for (auto* splat : Splats())
+    if (!splat->Parent()) onTheWall.push_back(splat);
+  ASSERT_EQ(onTheWall.size(), 1u);
+  EXPECT_NEAR(onTheWall[0]->WorldPosition().z, 10, 1e-3f);
 }
 
 TEST_F(Paintballs, AHitIsAlsoAnAlarm) {
@@ -115,10 +121,19 @@ TEST_F(Paintballs, TheFloorTakesAFallingBallAndShowsItFlat) {
   EXPECT_NEAR(flatAxis.y, 1, 1e-4f);
 }
 
-// Each graphics quality keeps its own number of splats, taken from the preset the moment it is chosen.
-TEST_F(Paintballs, OnlyTheNewestSplatsOfTheQualitysCountAreKept) {
+TEST_F(Paintballs, OnlyTheNewestSplatsAreKept) {
+  for (int i = 0; i < static_cast<int>(KitArena::kDefaultSplatCap) + 10; ++i)
+    Shoot({-8 + 0.3f * static_cast<float>(i % 50), 1, 9}, {0, 0, 30}, 1);
+  Frames(10);
+  EXPECT_EQ(Splats().size(), KitArena::kDefaultSplatCap);
+  engine().Get<KitArena>().SetSplatCap(5);
+  EXPECT_EQ(Splats().size(), 5u);
+}
+
+// Each graphics quality keeps its own number of splats, taken from the preset at the next splat after a change.
+TEST_F(Paintballs, EachQualityKeepsItsOwnNumberOfSplats) {
   std::set<size_t> caps;
-  for (int quality : {0, 1, 2}) {
+  for (int quality : {2, 0, 1}) {
     engine().Get<Application>().SetQualityLevel(quality);
     size_t cap = static_cast<size_t>(QualityPresetFor(quality).maxSplats);
     caps.insert(cap);
@@ -126,8 +141,45 @@ TEST_F(Paintballs, OnlyTheNewestSplatsOfTheQualitysCountAreKept) {
       Shoot({-8 + 0.12f * static_cast<float>(i % 130), 1, 9}, {0, 0, 30}, 1);
     Frames(10);
     EXPECT_EQ(Splats().size(), cap) << "quality " << quality;
+    EXPECT_EQ(engine().Get<KitArena>().SplatCap(), cap) << "quality " << quality;
   }
   EXPECT_EQ(caps.size(), 3u);
+}
+
+// A pillar (radius 1) and a thin wall (2 cm) beside the range.
+constexpr const char* kProps = R"({"objects": [
+  {"name": "Pillar", "position": [-6, 2, 5], "scale": [2, 2, 2],
+   "components": [{"type": "MeshRenderer", "fields": {"mesh": "Cylinder"}}]},
+  {"name": "Sheet", "position": [6, 1.5, 5], "scale": [4, 3, 0.02], "components": [{"type": "MeshRenderer"}]}]})";
+
+TEST_F(Paintballs, APillarStopsBallsOnItsCurvedSurfaceNotItsBoundingBox) {
+  Scene(kProps);
+  // Aimed diagonally at the bounding box's corner: the round misses it and the ball flies on.
+  Shoot({-10, 1, 7.3f}, {20, 0, -20}, 10);
+  // Aimed 0.6 m off the axis: it stops where the curve is, short of the box face at z = 4.
+  Shoot({-5.4f, 1, 0}, {0, 0, 30}, 10);
+  Frames(40);
+  std::vector<SceneObject*> onThePillar;
+  for (auto* splat : Splats())
+    if (glm::length(Vec2(splat->WorldPosition().x + 6, splat->WorldPosition().z - 5)) < 1.2f) onThePillar.push_back(splat);
+  ASSERT_EQ(onThePillar.size(), 1u);
+  Vec3 at = onThePillar[0]->WorldPosition();
+  EXPECT_NEAR(glm::length(Vec2(at.x + 6, at.z - 5)), 1, 1e-3f);
+  EXPECT_GT(at.z, 4.1f);
+  // Lying flat against the curve: its thin axis points straight out from the pillar's axis.
+  Vec3 thin = onThePillar[0]->WorldRotation() * Vec3(0, 1, 0);
+  EXPECT_NEAR(glm::dot(thin, glm::normalize(Vec3(at.x + 6, 0, at.z - 5))), 1, 1e-3f);
+}
+
+TEST_F(Paintballs, AFastBallDoesNotTunnelThroughAThinWall) {
+  Scene(kProps);
+  auto& events = engine().Get<KitEvents>();
+  // 240 m/s: 4 m a frame, the sheet 2 cm thick.
+  Shoot({6, 1, 2.3f}, {0, 0, 240}, 10);
+  Frames(5);
+  ASSERT_EQ(events.Count(KitEventKind::PaintballLanded), 1);
+  EXPECT_NEAR(events.Last(KitEventKind::PaintballLanded).position.z, 4.99f - 0.06f, 1e-3f);
+  EXPECT_EQ(events.Last(KitEventKind::PaintballLanded).direction, Vec3(0, 0, -1));
 }
 
 TEST_F(Paintballs, ThePlayersOwnBallsPassThePlayer) {

@@ -113,11 +113,45 @@ TEST_F(KitHooks, TheCatalogsOwnGunsMapThroughTheirIds) {
   auto* game = GameManager::Instance();
   std::vector<std::optional<int>> slots;
   for (auto& gun : game->GunsDataList) {
+    gun->IsLocked = false;  // bought
     game->SelectedGun = gun;
     slots.push_back(hooks().WeaponSlotToSelect());
   }
   EXPECT_EQ(slots, (std::vector<std::optional<int>>{2, 3, 6, 5}));
 }
+
+struct LockedGunCase {
+  const char* what;
+  int chosen;                    // catalog index of the gun the shop left chosen
+  int stored;                    // GameManager's stored selection
+  std::vector<int> unlocked;     // catalog indices unlocked besides the first
+  bool firstLocked;              // a damaged catalog: even the first gun is locked
+  std::optional<int> slot;
+};
+
+class LockedGun : public KitHooks, public ::testing::WithParamInterface<LockedGunCase> {};
+
+// A locked gun never goes into the level: the stored gun when unlocked, else the first.
+TEST_P(LockedGun, IsNeverTheOneInHand) {
+  const auto& c = GetParam();
+  StartManagers();
+  auto* game = GameManager::Instance();
+  for (int i : c.unlocked) game->GunsDataList[i]->IsLocked = false;
+  if (c.firstLocked) game->GunsDataList[0]->IsLocked = true;
+  game->SelectedGunIndex = c.stored;
+  game->SelectedGun = game->GunsDataList[c.chosen];
+  EXPECT_EQ(hooks().WeaponSlotToSelect(), c.slot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LockedGun,
+    ::testing::Values(LockedGunCase{"UnlockedChosen", 3, 0, {3}, false, 5},
+                      LockedGunCase{"LockedChosenStoredUnlocked", 3, 2, {2}, false, 6},
+                      LockedGunCase{"LockedChosenStoredLocked", 3, 1, {2}, false, 2},
+                      LockedGunCase{"LockedChosenStoredIsIt", 3, 3, {}, false, 2},
+                      LockedGunCase{"LockedChosenStoredPastTheList", 1, 9, {}, false, 2},
+                      LockedGunCase{"NothingUnlocked", 1, 1, {}, true, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(KitHooks, EachEnemyDeathCountsOnceAndAsksForTheStatus) {
   StartManagers();

@@ -89,6 +89,7 @@ TEST_F(LevelFixture, TheMusicPlaysQuietlyDuringTheMatch) {
 
 TEST_F(LevelFixture, TheShopsGunIsTheOneInHand) {
   StartManagers();
+  game().GunsDataList[3]->IsLocked = false;  // bought
   game().SelectedGun = game().GunsDataList[3];
   PlayLevel(2);
   Frames(1);

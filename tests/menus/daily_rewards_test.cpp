@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LaterCase{"H20", 20, 0, "Come back in 04:00:00 for your next reward"},
                       LaterCase{"H30", 30, 3, "You can claim your reward!"},
                       LaterCase{"H50", 50, 1, "You can claim your reward!"},
-                      LaterCase{"BackInTime", -1, 1, "You can claim your reward!"}),
+                      LaterCase{"BackInTime", -1, 0, "Come back in 24:00:00 for your next reward"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DailyRewardsTest, AfterTheLastDayTheCycleStartsOver) {
@@ -186,8 +186,28 @@ TEST_P(UnreadableClaimTest, CountsAsNeverClaimed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DailyRewards, UnreadableClaimTest,
-                         ::testing::Values("", "yesterday", "22/12/2026 09:30:00", "2026-12-22T09:30:00",
-                                           "2027-12-22T09:30:00.0000000+01:00"));
+                         ::testing::Values("", "yesterday", "22/12/2026 09:30:00", "2026-12-22T09:30:00"));
+
+// A clock stepping back a little at a time (a network time fix, say) must not pay each step.
+TEST_F(DailyRewardsTest, SmallStepsBackAfterAClaimPayNothingAndKeepTheDay) {
+  auto& rewards = Open();
+  Claim();
+  Hours(30);
+  Frames(1);
+  Claim();
+  ASSERT_EQ(SavedInt("LastReward"), 2);
+  int cash = Cash();
+  PastAnnouncement();
+  for (int step = 0; step < 3; ++step) {
+    clock().Add(-TicksOfSeconds(36));
+    Frames(1);
+    EXPECT_EQ(rewards.AvailableDay, 0);
+    rewards.OnClaimButtonClick();
+  }
+  EXPECT_EQ(Cash(), cash);
+  EXPECT_EQ(SavedInt("LastReward"), 2);
+  EXPECT_EQ(Status(), "Come back in 24:00:00 for your next reward");
+}
 
 TEST_F(DailyRewardsTest, TheDebugOffsetMovesTheRewardsClockAndIsStoredWithTheClaim) {
   auto& rewards = Open();

@@ -196,5 +196,40 @@ TEST_F(GunShopTest, SelectAfterTheNextLevelButtonShowsTheLoadingPanelAndAnInters
   EXPECT_FALSE(ads().AdMayAppearPanel->ActiveSelf());
 }
 
+// The panel slides out for a second after select or back and still takes taps: they change nothing.
+TEST_F(GunShopTest, OnceLeftTheShopTakesNoTapsUntilEnteredAgain) {
+  auto& m = EnterGunShop();
+  Press("OnGunSelectClick");
+  int clicks = Clicks();
+  for (const char* handler : {"OnRightArrowButtonClicked", "OnLeftArrowButtonClicked", "OnBuyButtonClicked",
+                              "OnBackFromGunSelectionClick", "OnGunSelectClick"})
+    Press(handler);
+  EXPECT_EQ(m.SelectedGunIndex, 0);
+  EXPECT_TRUE(m.Guns[0]->ActiveSelf());
+  EXPECT_FALSE(m.Guns[1]->ActiveSelf());
+  EXPECT_EQ(game().SelectedGun, game().GunsDataList[0]);
+  EXPECT_EQ(Clicks(), clicks);
+  Frames(60);
+  EXPECT_EQ(X(m.MainPanel), kPanelOutX);
+  EXPECT_EQ(X(m.PaintSelectionPanel), kPanelInX);
+
+  // Back from the paint shop is the way in again.
+  Press("OnBackFromPaintSelectionClick");
+  Press("OnRightArrowButtonClicked");
+  EXPECT_EQ(m.SelectedGunIndex, 1);
+  Press("OnLeftArrowButtonClicked");
+  Press("OnBackFromGunSelectionClick");
+  Press("OnRightArrowButtonClicked");
+  EXPECT_EQ(m.SelectedGunIndex, 0);
+  Frames(60);
+  EXPECT_EQ(X(m.MainPanel), kPanelInX);
+
+  // And so is the play sequence.
+  Press("OnPlayClick");
+  EXPECT_TRUE(RunUntil([this] { return ShowcaseView(); }, 10));
+  Press("OnRightArrowButtonClicked");
+  EXPECT_EQ(m.SelectedGunIndex, 1);
+}
+
 }  // namespace
 }  // namespace hf::test

@@ -140,6 +140,45 @@ TEST_F(PaintShopTest, TheBoughtPaintComesBackAfterARestartNotTheLastChosen) {
   EXPECT_FALSE(game().PaintsDataList[1]->IsLocked);
 }
 
+struct StoredPaintCase {
+  const char* what;
+  int storedIndex;
+  bool unlocked;  // its lock key holds 0
+  int colourOfSwatch;
+};
+
+class StoredPaintTest : public PaintShopTest, public ::testing::WithParamInterface<StoredPaintCase> {};
+
+// Read before any frame of the menu: the colour its first frame is drawn with.
+TEST_P(StoredPaintTest, ColoursTheMaterialBeforeTheMenusFirstFrame) {
+  const auto& c = GetParam();
+  store().SetInt("SelectedPaint", c.storedIndex);
+  if (c.unlocked) store().SetInt("OrangeIsLocked", 0);
+  StartManagers();
+  LoadScene("MainMenu");
+  EXPECT_EQ(Paint(), Swatch(c.colourOfSwatch));
+}
+
+INSTANTIATE_TEST_SUITE_P(PaintShop, StoredPaintTest,
+                         ::testing::Values(StoredPaintCase{"Bought", 7, true, 8},
+                                           StoredPaintCase{"Free", 0, false, 1},
+                                           StoredPaintCase{"StillLocked", 7, false, 1},
+                                           StoredPaintCase{"PastTheCatalog", 12, true, 1},
+                                           StoredPaintCase{"Negative", -1, true, 1}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Coming back to the menu in the same run keeps the last unlocked paint chosen.
+TEST_F(PaintShopTest, ALaterVisitKeepsTheColourOfTheLastUnlockedChoice) {
+  OpenShop(300);
+  Press("SetPaintProperties", {"2"});
+  Press("OnPaintBuyButtonClicked");
+  Press("SetPaintProperties", {"1"});
+  Press("SetPaintProperties", {"3"});  // locked: leaves the colour
+  LoadMenu();
+  EXPECT_EQ(Paint(), Swatch(1));
+  EXPECT_EQ(SavedInt("SelectedPaint"), 1);
+}
+
 TEST_F(PaintShopTest, SetPaintDataCopiesTheStoredIndexAndLeavesTheColour) {
   auto& m = OpenShop();
   game().UpdateSelectedPaintIndex(4);

@@ -79,6 +79,25 @@ TEST_F(StartUp, RestoresTheSelectedIndices) {
   EXPECT_EQ(game.SelectedPaintIndex, 7);
 }
 
+struct StoredGunCase {
+  const char* name;
+  int stored;
+  int expected;
+};
+
+class StoredGun : public GameManagerFixture, public ::testing::WithParamInterface<StoredGunCase> {};
+
+// A store that names no gun of the catalog starts on the first, as a fresh one does.
+TEST_P(StoredGun, OutsideTheCatalogIsTheFirstGun) {
+  StoreInts({{"SelectedGun", GetParam().stored}});
+  EXPECT_EQ(StartGame().SelectedGunIndex, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredGun,
+                         ::testing::Values(StoredGunCase{"Last", 3, 3}, StoredGunCase{"OnePast", 4, 0},
+                                           StoredGunCase{"Seven", 7, 0}, StoredGunCase{"Negative", -1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartUp, KeepsTheScreenAwake) {
   ASSERT_NE(engine().Get<Application>().SleepTimeout(), kSleepNever);
   StartGame();

@@ -5,6 +5,7 @@
 //   kit fire                         the selected weapon fires one paintball now (fails when it is not ready)
 //   kit look YAW PITCH               the player turns by so many degrees now (pitch > 0 looks down)
 //   kit move FORWARD STRAFE SECONDS  the player walks (each -1..1) for SECONDS of frames, which this runs
+//   kit bot fight|unarmed SECONDS      a bot match (app/driver/extensions/kit_bot_commands.h)
 // and the expressions kit.hp (the player's hit points), kit.weapon-slot (the
 // slot the game chose when the weapons started, or none), kit.ammo (of the
 // selected weapon), kit.enemies-alive (active, living enemies) and
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "app/driver/driver_extensions.h"
+#include "app/driver/extensions/kit_bot_commands.h"
 #include "app/driver/value_text.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_movement.h"
@@ -65,14 +67,16 @@ std::string MoveError(const DriverArgs& args) {
 }
 
 std::string CheckKit(const DriverArgs& args) {
-  if (args.empty()) return "needs enemy-death, hit, heal, fire, look or move";
+  if (args.empty()) return "needs enemy-death, hit, heal, fire, look, move or bot";
   const auto& what = args[0];
   if (what == "enemy-death" || what == "fire") return args.size() == 1 ? "" : what + " takes no arguments";
   if (what == "hit" || what == "heal") return PositiveError(args);
   if (what == "look") return NumbersError(args, 2, "YAW PITCH");
   if (what == "move") return MoveError(args);
+  if (what == "bot") return CheckKitBot(args);
   return "unknown \"" + what +
-         "\" (enemy-death, hit DAMAGE, heal AMOUNT, fire, look YAW PITCH, move FORWARD STRAFE SECONDS)";
+         "\" (enemy-death, hit DAMAGE, heal AMOUNT, fire, look YAW PITCH, move FORWARD STRAFE SECONDS, "
+         "bot fight|unarmed SECONDS)";
 }
 
 std::string KillOneEnemy(Engine& engine) {
@@ -129,6 +133,7 @@ std::string RunKit(DriverContext& ctx, const DriverArgs& args) {
   if (what == "fire") return Fire(engine);
   if (what == "look") return Look(engine, args);
   if (what == "move") return Move(ctx, args);
+  if (what == "bot") return RunKitBot(ctx, args);
   return HitOrHeal(engine, args);
 }
 

@@ -47,14 +47,16 @@ struct Report {
   int32_t gen;
 };
 
-// Saves new generations until killed, telling `report_fd` about each one.
-[[noreturn]] void SaveUntilKilled(const fs::path& dir, int report_fd) {
+// Saves new generations until killed, telling `report_fd` about each one. On the I/O
+// thread a save is done once Flush() has returned.
+[[noreturn]] void SaveUntilKilled(const fs::path& dir, int report_fd, bool background) {
   PrefStore store(dir);
+  if (background) store.WriteInBackground();
   for (int32_t gen = store.GetInt("gen") + 1; gen < 1'000'000'000; ++gen) {
     WriteGeneration(store, gen);
     Report begin{'B', gen};
     if (::write(report_fd, &begin, sizeof begin) != sizeof begin) ::_exit(4);  // the test is gone
-    if (!store.Save()) ::_exit(3);
+    if (!store.Save() || !store.Flush()) ::_exit(3);
     Report done{'D', gen};
     if (::write(report_fd, &done, sizeof done) != sizeof done) ::_exit(4);
   }
@@ -65,13 +67,13 @@ using Clock = std::chrono::steady_clock;
 
 class SaverProcess {
  public:
-  SaverProcess(const fs::path& dir, int32_t saved) : last_begun_(saved), last_done_(saved) {
+  SaverProcess(const fs::path& dir, int32_t saved, bool background) : last_begun_(saved), last_done_(saved) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(fds[0]);
-      SaveUntilKilled(dir, fds[1]);
+      SaveUntilKilled(dir, fds[1], background);
     }
     ::close(fds[1]);
     read_fd_ = fds[0];
@@ -138,7 +140,9 @@ void KillDuringASave(SaverProcess& saver, std::mt19937& rng, Clock::duration& us
   saver.KillAndCollect();
 }
 
-TEST(PrefStoreCrash, KilledSaverAlwaysLeavesTheLastCompletedSave) {
+class PrefStoreCrash : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PrefStoreCrash, KilledSaverAlwaysLeavesTheLastCompletedSave) {
   StoreDir dir;
   std::mt19937 rng(20240611);
   int32_t saved = 0;
@@ -146,7 +150,7 @@ TEST(PrefStoreCrash, KilledSaverAlwaysLeavesTheLastCompletedSave) {
   Clock::duration usual{};
   for (int kill = 0; kill < kKills && !::testing::Test::HasFailure(); ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    SaverProcess saver(dir.path(), saved);
+    SaverProcess saver(dir.path(), saved, GetParam());
     ASSERT_TRUE(saver.started());
     KillDuringASave(saver, rng, usual);
     ASSERT_TRUE(WIFSIGNALED(saver.status())) << "saver ended by itself, status " << saver.status();
@@ -169,6 +173,9 @@ TEST(PrefStoreCrash, KilledSaverAlwaysLeavesTheLastCompletedSave) {
   ::testing::Test::RecordProperty("kills_inside_a_save", in_save);
   ::testing::Test::RecordProperty("torn_saves_recovered", static_cast<int>(torn));
 }
+
+INSTANTIATE_TEST_SUITE_P(SavesWritten, PrefStoreCrash, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "OnTheIoThread" : "OnTheCallersThread"; });
 
 }  // namespace
 }  // namespace hf::store_test

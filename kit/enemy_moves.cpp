@@ -1,0 +1,165 @@
+// How an enemy moves: along paths on the arena's nav grid, to cover, apart
+// from the other enemies, and out of any spot where it has stopped moving.
+#include <algorithm>
+#include <cmath>
+
+#include "kit/aim.h"
+#include "kit/collision_world.h"
+#include "kit/fps_enemy.h"
+#include "kit/fps_player.h"
+#include "kit/kit_arena.h"
+#include "platform/core/engine.h"
+
+namespace hf {
+
+namespace {
+
+// A waypoint this close counts as reached.
+constexpr float kWaypointReached = 0.3f;
+// Enemies keep this much clear space between their bodies.
+constexpr float kPersonalSpace = 0.8f;
+// Not moved this far in kStuckSeconds while it wants to move: it is stuck.
+constexpr float kStuckDistance = 0.25f;
+constexpr float kStuckSeconds = 2;
+// Cover is looked for on rings this far out, every kCoverStepDegrees.
+constexpr float kCoverRings[] = {2.0f, 3.5f, 5.0f, 7.0f};
+constexpr int kCoverStepDegrees = 30;
+
+Vec3 Flat(const Vec3& v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+bool FpsEnemy::PlanPath(KitArena& arena, const Vec3& to) {
+  goal_ = to;
+  pathIndex_ = 0;
+  const auto& nav = arena.Navigation(Body().radius);
+  Vec3 here = gameObject().WorldPosition();
+  if (!nav.FindPath(here, to, path_, kMaxPathPoints)) {
+    // No way found on the grid: head straight for it and let the stuck watch find a detour.
+    path_.clear();
+    path_.push_back(to);
+    path_.back().y = here.y;
+    return false;
+  }
+  for (auto& point : path_) point.y = here.y;
+  return true;
+}
+
+Vec3 FpsEnemy::PathVelocity(float speed) {
+  Vec3 here = gameObject().WorldPosition();
+  while (pathIndex_ < path_.size() && glm::length(Flat(path_[pathIndex_] - here)) < kWaypointReached) ++pathIndex_;
+  if (pathIndex_ >= path_.size()) return Vec3(0);
+  Vec3 toward = Flat(path_[pathIndex_] - here);
+  float distance = glm::length(toward);
+  float dt = engine().clock().DeltaTime();
+  // Never overshoot the last waypoint.
+  float pace = pathIndex_ + 1 == path_.size() && dt > 0 ? std::min(speed, distance / dt) : speed;
+  return toward / distance * pace;
+}
+
+bool FpsEnemy::PickCover(const FpsPlayer& player, KitArena& arena, Vec3& spot) {
+  const auto& nav = arena.Navigation(Body().radius);
+  const auto& solid = arena.Obstacles();
+  Vec3 here = gameObject().WorldPosition();
+  Vec3 playerHead = player.Body().b;
+  float eyeAbove = Eye().y - here.y;
+  float best = 1e30f;
+  for (float ring : kCoverRings) {
+    for (int degrees = 0; degrees < 360; degrees += kCoverStepDegrees) {
+      Vec3 at = here + DirectionOf(static_cast<float>(degrees), 0) * ring;
+      if (!nav.Walkable(at) || glm::length(Flat(at - playerHead)) < KeepDistance) continue;
+      // Hidden: the player's head cannot see where its eye would be.
+      if (solid.ClearLine(at + Vec3(0, eyeAbove, 0), playerHead)) continue;
+      float crowd = 0;
+      for (auto* other : arena.Enemies())
+        if (other != this && !other->IsDead() && glm::distance(Flat(other->gameObject().WorldPosition()), Flat(at)) < 1.5f)
+          crowd += 5;
+      float score = ring + crowd;
+      if (score < best) best = score, spot = at;
+    }
+    if (best < 1e30f) return true;
+  }
+  return false;
+}
+
+bool FpsEnemy::PickNearby(KitArena& arena, const Vec3& round, float reach, Vec3& spot) {
+  const auto& nav = arena.Navigation(Body().radius);
+  auto& random = engine().random();
+  for (int tries = 0; tries < 8; ++tries) {
+    Vec3 at = round + DirectionOf(random.Range(-180.0f, 180.0f), 0) * random.Range(reach * 0.3f, reach);
+    at.y = gameObject().WorldPosition().y;
+    if (nav.Walkable(at)) {
+      spot = at;
+      return true;
+    }
+  }
+  return false;
+}
+
+Vec3 FpsEnemy::Separation(KitArena& arena) const {
+  Vec3 here = Flat(gameObject().WorldPosition());
+  float radius = Body().radius;
+  Vec3 push{0, 0, 0};
+  for (auto* other : arena.Enemies()) {
+    if (other == this || other->IsDead()) continue;
+    Vec3 away = here - Flat(other->gameObject().WorldPosition());
+    float distance = glm::length(away);
+    float space = radius + other->Body().radius + kPersonalSpace;
+    if (distance >= space || distance < 1e-4f) continue;
+    push += away / distance * ((space - distance) / space);
+  }
+  return push * MoveSpeed;
+}
+
+void FpsEnemy::Steer(Vec3 velocity, KitArena& arena, float dt) {
+  bool wantsToMove = glm::length(velocity) > 0.1f;
+  velocity += Separation(arena);
+  Vec3 before = gameObject().WorldPosition();
+  Walk(velocity * dt, arena);
+  velocity_ = (gameObject().WorldPosition() - before) / dt;
+  WatchForStuck(wantsToMove, arena, dt);
+}
+
+void FpsEnemy::Walk(const Vec3& delta, KitArena& arena) {
+  if (!(glm::length(delta) > 0)) return;
+  Capsule body = Body();
+  Vec3 centre = gameObject().WorldPosition();
+  UprightBody upright{centre, body.radius, body.a.y - body.radius, body.b.y + body.radius};
+  Vec3 next = SlideBody(arena.Obstacles(), upright, Flat(delta));
+  next.y = centre.y;
+  // Never inside another enemy: step out of any overlap, then clear of the walls again.
+  for (auto* other : arena.Enemies()) {
+    if (other == this || other->IsDead()) continue;
+    Vec3 away = Flat(next - other->gameObject().WorldPosition());
+    float distance = glm::length(away), least = upright.radius + other->Body().radius;
+    if (distance >= least) continue;
+    next += distance > 1e-4f ? away / distance * (least - distance) : Vec3(least, 0, 0);
+    upright.centre = next;
+    next = arena.Obstacles().Separate(upright);
+    next.y = centre.y;
+  }
+  // Stopped by a wall while strafing: try the other way next.
+  if (State == EnemyState::Attack && glm::length(next - centre) < glm::length(Flat(delta)) * 0.5f)
+    strafeSign_ = -strafeSign_;
+  gameObject().SetWorldPosition(next);
+}
+
+void FpsEnemy::WatchForStuck(bool wantsToMove, KitArena& arena, float dt) {
+  Vec3 here = gameObject().WorldPosition();
+  if (!wantsToMove || glm::length(Flat(here - stuckAnchor_)) > kStuckDistance) {
+    stuckAnchor_ = here;
+    stuckFor_ = 0;
+    return;
+  }
+  stuckFor_ += dt;
+  if (stuckFor_ < kStuckSeconds) return;
+  // Somewhere to go and going nowhere: take a detour to a free spot nearby, then on again.
+  stuckFor_ = 0;
+  stuckAnchor_ = here;
+  Vec3 spot;
+  if (PickNearby(arena, here, 3, spot)) PlanPath(arena, spot);
+  strafeSign_ = -strafeSign_;
+  repathTimer_ = 1.5f;
+}
+
+}  // namespace hf

@@ -1,0 +1,126 @@
+// Saves written on the I/O thread: the same files as a save on the caller's thread, a
+// request made during a write folded into the next one, and nothing lost at the end.
+#include <cerrno>
+#include <future>
+
+#include "platform/store/save_queue.h"
+#include "store_test_support.h"
+
+namespace hf::store_test {
+namespace {
+
+store::EncodedEntries Tagged(const std::string& tag) {
+  store::EncodedEntries e;
+  e.payload = tag;
+  return e;
+}
+
+// The first write waits for the test to let it go, so that later requests meet a write in flight.
+TEST(StoreSaveQueue, RequestsMadeDuringAWriteFoldIntoTheNext) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::promise<void> first_started;
+  std::vector<std::string> written;
+  store::SaveQueue queue([&](const store::EncodedEntries& e) {
+    if (written.empty()) {
+      first_started.set_value();
+      released.wait();
+    }
+    written.push_back(e.payload);
+    return store::SaveResult{true, {"wrote " + e.payload}};
+  });
+  queue.Submit(Tagged("1"));
+  first_started.get_future().wait();
+  for (const char* tag : {"2", "3", "4"}) queue.Submit(Tagged(tag));
+  release.set_value();
+  queue.WaitIdle();
+  EXPECT_EQ(written, (std::vector<std::string>{"1", "4"}));
+  auto results = queue.TakeResults();
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[1].log, std::vector<std::string>{"wrote 4"});
+  EXPECT_TRUE(queue.TakeResults().empty());
+}
+
+TEST(StoreSaveQueue, StoppingWritesWhatIsStillWaiting) {
+  std::vector<std::string> written;
+  {
+    store::SaveQueue queue([&](const store::EncodedEntries& e) {
+      written.push_back(e.payload);
+      return store::SaveResult{true, {}};
+    });
+    queue.Submit(Tagged("last"));
+  }
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.back(), "last");
+}
+
+TEST(PrefStoreBackground, WritesTheSameFilesAndReportsOnFlush) {
+  StoreDir dir;
+  {
+    PrefStore store(dir.path());
+    store.WriteInBackground();
+    for (int32_t n = 1; n <= 3; ++n) {
+      store.SetInt("n", n);
+      ASSERT_TRUE(store.Save());
+      ASSERT_TRUE(store.Flush());
+      EXPECT_EQ(store.GetSaved("n")->i, n);
+    }
+    EXPECT_EQ(store.SaveCount(), 3);
+    EXPECT_EQ(store::ReadSlot(dir.path(), 0).store.generation, 3u);
+    EXPECT_EQ(store::ReadSlot(dir.path(), 1).store.generation, 2u);
+  }
+  EXPECT_EQ(PrefStore(dir.path()).GetInt("n"), 3);
+}
+
+TEST(PrefStoreBackground, TheSnapshotIsTakenWhenSaveIsCalled) {
+  StoreDir dir;
+  {
+    PrefStore store(dir.path());
+    store.WriteInBackground();
+    store.SetInt("n", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("n", 2);  // after the request: in memory only
+  }
+  EXPECT_EQ(PrefStore(dir.path()).GetInt("n"), 1);
+}
+
+TEST(PrefStoreBackground, AFailedWriteIsLoggedOnTheCallersThreadAndTheNextOneRecovers) {
+  StoreDir dir;
+  LogLines log;
+  auto faults = std::make_shared<store::FileFaults>();
+  PrefStore store(dir.path(), log.Fn(), faults);
+  store.WriteInBackground();
+  store.SetInt("n", 1);
+  ASSERT_TRUE(store.Save() && store.Flush());
+  faults->Fail(store::FileOp::Write, ENOSPC);
+  store.SetInt("n", 2);
+  EXPECT_TRUE(store.Save());  // queued
+  EXPECT_FALSE(store.Flush());
+  EXPECT_TRUE(store.LastSaveFailed());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("save failed: cannot write"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(store.GetSaved("n")->i, 1);
+  faults->Clear();
+  EXPECT_TRUE(store.Save() && store.Flush());
+  EXPECT_FALSE(store.LastSaveFailed());
+  EXPECT_EQ(store.GetSaved("n")->i, 2);
+}
+
+TEST(PrefStoreBackground, ManyRequestsInARowEndWithTheLastState) {
+  StoreDir dir;
+  {
+    PrefStore store(dir.path());
+    store.WriteInBackground();
+    for (int32_t n = 1; n <= 200; ++n) {
+      store.SetInt("n", n);
+      store.Save();
+    }
+    ASSERT_TRUE(store.Flush());
+    EXPECT_GE(store.SaveCount(), 1);
+    EXPECT_LE(store.SaveCount(), 200);
+  }
+  EXPECT_EQ(PrefStore(dir.path()).GetInt("n"), 200);
+}
+
+}  // namespace
+}  // namespace hf::store_test

@@ -1,0 +1,70 @@
+// The notice about failing saves, as the frame loop brings it up and down.
+#include <cerrno>
+
+#include "platform/store/store_device.h"
+#include "platform/ui/save_notice.h"
+#include "platform/ui/text.h"
+#include "support/engine_fixture.h"
+
+namespace hf::test {
+namespace {
+
+// Saves every frame, as a game that keeps its progress on disk would, with its writes on
+// the I/O thread and waited for at each frame's end.
+class SaveNoticeTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine_.reset();
+    EngineOptions o = Options();
+    o.saveWriting = SaveWriting::InBackgroundSettledEachFrame;
+    engine_ = std::make_unique<Engine>(o, device_);
+    Scene(R"({"objects": [{"name": "Thing"}]})");
+  }
+  void SavingSeconds(double s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) {
+      engine().store().Save();
+      engine().RunFrame();
+    }
+  }
+  SaveNotice* Notice() { return world().FindObjectOfType<SaveNotice>(); }
+  store::FileFaults& Disk() { return *device_.Get<StoreDisk>().faults; }
+};
+
+TEST_F(SaveNoticeTest, ComesAfterThreeSecondsOfFailingSavesAndGoesWithTheFirstGoodOne) {
+  SavingSeconds(1);
+  EXPECT_EQ(Notice(), nullptr);
+  Disk().Fail(store::FileOp::Flush, ENOSPC);
+  SavingSeconds(2.9);
+  EXPECT_EQ(Notice(), nullptr);
+  SavingSeconds(0.2);
+  ASSERT_NE(Notice(), nullptr);
+  EXPECT_TRUE(Notice()->Shown);
+  EXPECT_EQ(Notice()->Label->text, store::kCannotSaveNotice);
+  EXPECT_TRUE(Notice()->Label->gameObject().ActiveInHierarchy());
+  EXPECT_FALSE(Notice()->Label->raycastTarget);
+
+  world().DestroySceneObjects();  // as a scene load does: every screen shows it
+  Scene(R"({"objects": [{"name": "Other"}]})");
+  SavingSeconds(0.1);
+  ASSERT_NE(Notice(), nullptr);
+  EXPECT_TRUE(Notice()->Shown);
+
+  Disk().Clear();
+  SavingSeconds(2.0 / 60);  // the good save is written at the end of a frame and seen in the next
+  EXPECT_FALSE(Notice()->Shown);
+  EXPECT_FALSE(Notice()->Label->gameObject().ActiveInHierarchy());
+}
+
+TEST_F(SaveNoticeTest, AStoreThatCouldNotBeReadIsShownFromTheFirstFrame) {
+  SavingSeconds(0.1);
+  Disk().Fail(store::FileOp::OpenRead, EIO);
+  Restart();
+  Disk().Clear();
+  Frames(1);
+  ASSERT_NE(Notice(), nullptr);
+  EXPECT_EQ(Notice()->Message, store::kCannotReadNotice);
+}
+
+}  // namespace
+}  // namespace hf::test
