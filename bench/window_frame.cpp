@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/window_match.h"
+#include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
 #include "platform/app/application.h"
@@ -59,7 +60,9 @@ void LevelTwentyFrame(benchmark::State& state) {
   state.counters["render_w"] = size.width;
   state.counters["render_h"] = size.height;
   state.counters["splats_kept"] = QualityPresetFor(quality).maxSplats;
-  state.counters["enemies"] = static_cast<double>(match->engine().Get<KitArena>().LivingEnemies().size());
+  int living = 0;
+  for (auto* enemy : match->engine().Get<KitArena>().Enemies()) living += enemy->IsDead() ? 0 : 1;
+  state.counters["enemies"] = living;
   state.SetLabel(match->engine().Get<Application>().QualityNames()[quality]);
 }
 
