@@ -1,9 +1,9 @@
 #include "advertising/cp_banner_ad.h"
 
 #include "advertising/cp_manager.h"
+#include "advertising/cp_picture.h"
 #include "platform/core/engine.h"
 #include "platform/links/url_opener.h"
-#include "platform/net/texture_from_picture.h"
 #include "platform/net/web_service.h"
 
 namespace hf {
@@ -61,7 +61,8 @@ Routine CPBannerAd::DownloadBannerAdImageCo(std::string imageLink) {
   auto request = engine().Get<WebService>().Get(imageLink, HttpBodyKind::Picture);
   co_await WaitForRequest(*request);
   if (!request->Succeeded()) co_return;
-  auto picture = DecodeTexture(request->Body(), "CPBannerAd");
+  auto picture = DecodePromotionPicture(engine(), request->Body(), "CPBannerAd",
+                                        AdImage ? &AdImage->gameObject() : nullptr);
   if (!picture || !AdImage || !MyAdBtn) co_return;
   AdImage->picture = picture;
   Ref<CPBannerAd> self(this);

@@ -1,10 +1,13 @@
 #include "advertising/cp_manager.h"
 
+#include "advertising/cp_ad_filter.h"
+#include "advertising/cp_interstitial_ad.h"
+#include "advertising/cp_picture.h"
+
 #include "platform/core/single_instance.h"
 
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
-#include "platform/net/texture_from_picture.h"
 #include "platform/net/web_service.h"
 #include "platform/store/pref_store.h"
 
@@ -19,19 +22,6 @@ namespace {
 constexpr const char* kBannerIconSection = "bannericonads";
 constexpr const char* kBannerRectSection = "bannerrectads";
 constexpr const char* kInterstitialSection = "interstitialads";
-
-bool IsCompleteAd(const XmlNode& child) {
-  return child.Name() == "ad" && child.HasChildren() && child.FirstChildElement(kAdImageLink) &&
-         child.FirstChildElement(kAdStoreLink) && child.FirstChildElement(kAdIdentifier);
-}
-
-// Keeps the children `keep` accepts, in order; true when any is left.
-template <class Keep>
-bool KeepChildren(XmlNode section, Keep keep) {
-  for (XmlNode child : section.Children())
-    if (!keep(child)) section.RemoveChild(child);
-  return section.HasChildren();
-}
 
 }  // namespace
 
@@ -84,16 +74,39 @@ void CPManager::Start() {
 Routine CPManager::LoadCpAdsXmlCo() {
   auto request = engine().Get<WebService>().Get(CpAdsXmlFileLink, HttpBodyKind::Text);
   co_await WaitForRequest(*request);
-  if (!request->Succeeded() || !CpAdsXml.Parse(request->Body()).ok) co_return;
-  if (!CpAdsXml.Root().HasChildren()) co_return;
-  SetupSection(kBannerIconSection, &CPManager::IsBannerIconAdsNodeReady);
-  SetupSection(kBannerRectSection, &CPManager::IsBannerRectAdsNodeReady);
-  SetupSection(kInterstitialSection, &CPManager::IsInterstitialAdsNodeReady);
-  if (IsInterstitialAdsNodeReady) LoadInterstitialAd();
+  if (!request->Succeeded()) co_return;
+  // The lists in use point into CpAdsXml: a new list is read into a document of
+  // its own and replaces the old one only once it is whole.
+  XmlDocument fresh;
+  if (!fresh.Parse(request->Body()).ok || !fresh.Root().HasChildren()) co_return;
+  AdoptList(std::move(fresh));
 }
 
-void CPManager::SetupSection(const char* name, bool CPManager::*ready) {
-  if (XmlNode section = CpAdsXml.Root().FirstChildElement(name)) this->*ready = FilterAndSetupAdNode(name, section);
+void CPManager::AdoptList(XmlDocument document) {
+  const std::string& self = engine().Get<Application>().PackageIdentifier();
+  auto filtered = [&](const char* name, bool& ready) {
+    XmlNode section = document.Root().FirstChildElement(name);
+    ready = section && FilterAdSection(section, self);
+    return ready ? section.Children() : std::vector<XmlNode>();
+  };
+  bool iconReady = false, rectReady = false, interstitialReady = false;
+  std::vector<XmlNode> icons = filtered(kBannerIconSection, iconReady);
+  std::vector<XmlNode> rects = filtered(kBannerRectSection, rectReady);
+  std::vector<XmlNode> interstitials = filtered(kInterstitialSection, interstitialReady);
+
+  StopRoutine(imageDownload_);
+  BannerIconAdsList = std::move(icons);
+  IsBannerIconAdsNodeReady = iconReady;
+  BannerRectAdsList = std::move(rects);
+  IsBannerRectAdsNodeReady = rectReady;
+  InterstitialAdsList = std::move(interstitials);
+  IsInterstitialAdsNodeReady = interstitialReady;
+  CpAdsXml = std::move(document);
+  // The prepared interstitial belonged to the old list.
+  IsInterstitialAdReadyToDisplay = false;
+  InterstitialAdTexture.reset();
+  InterstitialAdStoreLink.clear();
+  if (IsInterstitialAdsNodeReady) LoadInterstitialAd();
 }
 
 std::vector<XmlNode>* CPManager::ListFor(const std::string& sectionName) {
@@ -104,16 +117,15 @@ std::vector<XmlNode>* CPManager::ListFor(const std::string& sectionName) {
 }
 
 bool CPManager::FilterAndSetupAdNode(const std::string& sectionName, XmlNode section) {
-  if (!section.HasChildren()) return false;
-  if (!KeepChildren(section, IsCompleteAd)) return false;
-  const std::string& self = engine().Get<Application>().PackageIdentifier();
-  auto promotesOther = [&self](const XmlNode& ad) {
-    std::string identifier = AdText(ad, kAdIdentifier);
-    return identifier.empty() || identifier != self;
-  };
-  if (!KeepChildren(section, promotesOther)) return false;
+  if (!FilterAdSection(section, engine().Get<Application>().PackageIdentifier())) return false;
   if (auto* list = ListFor(sectionName)) *list = section.Children();
   return true;
+}
+
+const SceneObject* CPManager::InterstitialSlot() {
+  auto* overlay = engine().world().FindObjectOfType<CPInterstitialAd>(true);
+  Image* image = overlay ? overlay->AdImage.get() : nullptr;
+  return image ? &image->gameObject() : nullptr;
 }
 
 void CPManager::LoadInterstitialAd() {
@@ -131,7 +143,7 @@ Routine CPManager::DownloadInterstitialAdImageCo(std::string imageLink) {
   co_await WaitForRequest(*request);
   if (!request->Succeeded()) co_return;
   InterstitialAdTexture.reset();
-  InterstitialAdTexture = DecodeTexture(request->Body(), "CPInterstitialAd");
+  InterstitialAdTexture = DecodePromotionPicture(engine(), request->Body(), "CPInterstitialAd", InterstitialSlot());
   if (InterstitialAdTexture) IsInterstitialAdReadyToDisplay = true;
 }
 

@@ -3,7 +3,8 @@
 // keeps the complete "ad" entries of each section (never this game itself),
 // and prepares one interstitial picture at a time. Does nothing once
 // "IsAdRemoved" is not "No". The three lists are handles on elements of
-// CpAdsXml and are valid while this manager lives.
+// CpAdsXml; a list loaded again replaces document, lists and flags together,
+// and one that does not parse leaves them as they were.
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,10 @@ class CPManager : public Component {
   std::string GetInterstitialAdStoreLink() { return InterstitialAdStoreLink; }
 
  private:
-  void SetupSection(const char* name, bool CPManager::*ready);
+  // Every list and flag from the new document at once, and a fresh interstitial choice.
+  void AdoptList(XmlDocument document);
+  // The overlay's picture, once a screen carries one; until then the whole screen.
+  const SceneObject* InterstitialSlot();
   std::vector<XmlNode>* ListFor(const std::string& sectionName);
 
   static Ref<CPManager> instance;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/demo.h"
 #include "app/driver/script_runner.h"
@@ -22,6 +23,20 @@ constexpr const char* kUsage =
 std::filesystem::path DefaultAssetDir() {
   if (const char* env = std::getenv("HF_ASSET_DIR")) return env;
   return HF_ASSET_DIR;
+}
+
+// The whole script, read before anything runs: a folder or a read that fails
+// part-way is an error, never an empty script that passes.
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& file, std::string& text) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return "it is a folder";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "it cannot be opened";
+  std::string chunk(size_t{64} << 10, '\0');
+  while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
+    text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+  if (in.bad()) return "reading it failed";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -44,6 +59,8 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
                a == "--screenshot" || a == "--frames") {
       auto v = value(a.c_str());
       if (!v) return a + " needs a value";
+      // An empty path would quietly mean the default (for --data-dir, the player's own profile).
+      if (v->empty()) return a + " needs a value, not an empty text";
       if (a == "--script") out.script = *v;
       if (a == "--data-dir") out.dataDir = *v;
       if (a == "--config") out.configFile = *v;
@@ -98,11 +115,12 @@ int RunHuefire(int argc, char** argv) {
     DriverOptions dopt;
     dopt.verbose = cl.verbose;
     if (*cl.script == "-") return RunScript(so, std::cin, "stdin", dopt);
-    std::ifstream in(*cl.script);
-    if (!in) {
-      std::cerr << "huefire: cannot read script " << *cl.script << "\n";
+    std::string text;
+    if (auto problem = ReadScriptFile(*cl.script, text)) {
+      std::cerr << "huefire: cannot read script " << *cl.script << ": " << *problem << "\n";
       return 2;
     }
+    std::istringstream in(text);
     return RunScript(so, in, *cl.script, dopt);
   } catch (const std::exception& e) {
     std::cerr << "huefire: " << e.what() << "\n";

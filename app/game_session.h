@@ -18,7 +18,7 @@ struct SessionOptions {
   double stepSeconds = 1.0 / 60.0;
   bool echoLog = false;
   // The driver and the demo wait for each frame's saves; the window does not.
-  SaveWriting saveWriting = SaveWriting::InBackgroundSettledEachFrame;
+  SaveWriting saveWriting = SaveWriting::InBackgroundWaited;
 };
 
 inline constexpr const char* kFirstScene = "Loading";

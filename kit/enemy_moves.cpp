@@ -21,6 +21,8 @@ constexpr float kPersonalSpace = 0.8f;
 // Not moved this far in kStuckSeconds while it wants to move: it is stuck.
 constexpr float kStuckDistance = 0.25f;
 constexpr float kStuckSeconds = 2;
+// A detour is followed this long before the enemy plans for its goal again.
+constexpr float kDetourSeconds = 1.5f;
 // Cover is looked for on rings this far out, every kCoverStepDegrees.
 constexpr float kCoverRings[] = {2.0f, 3.5f, 5.0f, 7.0f};
 constexpr int kCoverStepDegrees = 30;
@@ -32,8 +34,8 @@ Vec3 Flat(const Vec3& v) { return {v.x, 0, v.z}; }
 bool FpsEnemy::PlanPath(KitArena& arena, const Vec3& to) {
   goal_ = to;
   pathIndex_ = 0;
-  const auto& nav = arena.Navigation(Body().radius);
-  Vec3 here = gameObject().WorldPosition();
+  const auto& nav = arena.Navigation(body_.radius);
+  Vec3 here = at_;
   if (!nav.FindPath(here, to, path_, kMaxPathPoints)) {
     // No way found on the grid: head straight for it and let the stuck watch find a detour.
     path_.clear();
@@ -46,7 +48,7 @@ bool FpsEnemy::PlanPath(KitArena& arena, const Vec3& to) {
 }
 
 Vec3 FpsEnemy::PathVelocity(float speed) {
-  Vec3 here = gameObject().WorldPosition();
+  Vec3 here = at_;
   while (pathIndex_ < path_.size() && glm::length(Flat(path_[pathIndex_] - here)) < kWaypointReached) ++pathIndex_;
   if (pathIndex_ >= path_.size()) return Vec3(0);
   Vec3 toward = Flat(path_[pathIndex_] - here);
@@ -58,9 +60,9 @@ Vec3 FpsEnemy::PathVelocity(float speed) {
 }
 
 bool FpsEnemy::PickCover(const FpsPlayer& player, KitArena& arena, Vec3& spot) {
-  const auto& nav = arena.Navigation(Body().radius);
+  const auto& nav = arena.Navigation(body_.radius);
   const auto& solid = arena.Obstacles();
-  Vec3 here = gameObject().WorldPosition();
+  Vec3 here = at_;
   Vec3 playerHead = player.Body().b;
   float eyeAbove = Eye().y - here.y;
   float best = 1e30f;
@@ -72,7 +74,7 @@ bool FpsEnemy::PickCover(const FpsPlayer& player, KitArena& arena, Vec3& spot) {
       if (solid.ClearLine(at + Vec3(0, eyeAbove, 0), playerHead)) continue;
       float crowd = 0;
       for (auto* other : arena.Enemies())
-        if (other != this && !other->IsDead() && glm::distance(Flat(other->gameObject().WorldPosition()), Flat(at)) < 1.5f)
+        if (other != this && !other->IsDead() && glm::distance(Flat(other->at_), Flat(at)) < 1.5f)
           crowd += 5;
       float score = ring + crowd;
       if (score < best) best = score, spot = at;
@@ -83,11 +85,11 @@ bool FpsEnemy::PickCover(const FpsPlayer& player, KitArena& arena, Vec3& spot) {
 }
 
 bool FpsEnemy::PickNearby(KitArena& arena, const Vec3& round, float reach, Vec3& spot) {
-  const auto& nav = arena.Navigation(Body().radius);
+  const auto& nav = arena.Navigation(body_.radius);
   auto& random = engine().random();
   for (int tries = 0; tries < 8; ++tries) {
     Vec3 at = round + DirectionOf(random.Range(-180.0f, 180.0f), 0) * random.Range(reach * 0.3f, reach);
-    at.y = gameObject().WorldPosition().y;
+    at.y = at_.y;
     if (nav.Walkable(at)) {
       spot = at;
       return true;
@@ -97,14 +99,14 @@ bool FpsEnemy::PickNearby(KitArena& arena, const Vec3& round, float reach, Vec3&
 }
 
 Vec3 FpsEnemy::Separation(KitArena& arena) const {
-  Vec3 here = Flat(gameObject().WorldPosition());
-  float radius = Body().radius;
+  Vec3 here = Flat(at_);
+  float radius = body_.radius;
   Vec3 push{0, 0, 0};
   for (auto* other : arena.Enemies()) {
     if (other == this || other->IsDead()) continue;
-    Vec3 away = here - Flat(other->gameObject().WorldPosition());
+    Vec3 away = here - Flat(other->at_);
     float distance = glm::length(away);
-    float space = radius + other->Body().radius + kPersonalSpace;
+    float space = radius + other->body_.radius + kPersonalSpace;
     if (distance >= space || distance < 1e-4f) continue;
     push += away / distance * ((space - distance) / space);
   }
@@ -114,24 +116,24 @@ Vec3 FpsEnemy::Separation(KitArena& arena) const {
 void FpsEnemy::Steer(Vec3 velocity, KitArena& arena, float dt) {
   bool wantsToMove = glm::length(velocity) > 0.1f;
   velocity += Separation(arena);
-  Vec3 before = gameObject().WorldPosition();
+  Vec3 before = at_;
   Walk(velocity * dt, arena);
-  velocity_ = (gameObject().WorldPosition() - before) / dt;
+  velocity_ = (at_ - before) / dt;
   WatchForStuck(wantsToMove, arena, dt);
 }
 
 void FpsEnemy::Walk(const Vec3& delta, KitArena& arena) {
   if (!(glm::length(delta) > 0)) return;
-  Capsule body = Body();
-  Vec3 centre = gameObject().WorldPosition();
+  const Capsule& body = body_;
+  Vec3 centre = at_;
   UprightBody upright{centre, body.radius, body.a.y - body.radius, body.b.y + body.radius};
   Vec3 next = SlideBody(arena.Obstacles(), upright, Flat(delta));
   next.y = centre.y;
   // Never inside another enemy: step out of any overlap, then clear of the walls again.
   for (auto* other : arena.Enemies()) {
     if (other == this || other->IsDead()) continue;
-    Vec3 away = Flat(next - other->gameObject().WorldPosition());
-    float distance = glm::length(away), least = upright.radius + other->Body().radius;
+    Vec3 away = Flat(next - other->at_);
+    float distance = glm::length(away), least = upright.radius + other->body_.radius;
     if (distance >= least) continue;
     next += distance > 1e-4f ? away / distance * (least - distance) : Vec3(least, 0, 0);
     upright.centre = next;
@@ -142,10 +144,11 @@ void FpsEnemy::Walk(const Vec3& delta, KitArena& arena) {
   if (State == EnemyState::Attack && glm::length(next - centre) < glm::length(Flat(delta)) * 0.5f)
     strafeSign_ = -strafeSign_;
   gameObject().SetWorldPosition(next);
+  Locate();
 }
 
 void FpsEnemy::WatchForStuck(bool wantsToMove, KitArena& arena, float dt) {
-  Vec3 here = gameObject().WorldPosition();
+  Vec3 here = at_;
   if (!wantsToMove || glm::length(Flat(here - stuckAnchor_)) > kStuckDistance) {
     stuckAnchor_ = here;
     stuckFor_ = 0;
@@ -157,9 +160,12 @@ void FpsEnemy::WatchForStuck(bool wantsToMove, KitArena& arena, float dt) {
   stuckFor_ = 0;
   stuckAnchor_ = here;
   Vec3 spot;
-  if (PickNearby(arena, here, 3, spot)) PlanPath(arena, spot);
+  if (PickNearby(arena, here, 3, spot)) {
+    PlanPath(arena, spot);
+    detourLeft_ = kDetourSeconds;
+  }
   strafeSign_ = -strafeSign_;
-  repathTimer_ = 1.5f;
+  repathTimer_ = kDetourSeconds;
 }
 
 }  // namespace hf

@@ -8,7 +8,7 @@
 #include "kit/enemy_skill.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
-#include "kit/kit_events.h"
+#include "kit/kit_feedback.h"
 #include "kit/paintball.h"
 #include "kit/shot_sound.h"
 #include "platform/core/engine.h"
@@ -63,6 +63,12 @@ Vec3 RightOf(const Vec3& ahead) { return {ahead.z, 0, -ahead.x}; }
 void FpsEnemy::Awake() {
   path_.reserve(kMaxPathPoints);
   ApplySkill();
+  Locate();
+}
+
+void FpsEnemy::Locate() {
+  at_ = gameObject().WorldPosition();
+  body_ = Body();
 }
 
 void FpsEnemy::ApplySkill() {
@@ -89,7 +95,7 @@ void FpsEnemy::TakeDamage(float damage) {
 void FpsEnemy::AlertNeighbours(KitArena& arena, float radius) {
   Vec3 here = gameObject().WorldPosition();
   for (auto* other : arena.Enemies())
-    if (other != this && !other->IsDead() && glm::distance(other->gameObject().WorldPosition(), here) <= radius)
+    if (other != this && !other->IsDead() && glm::distance(other->at_, here) <= radius)
       other->Alert();
 }
 
@@ -101,7 +107,6 @@ void FpsEnemy::Die() {
   seesPlayer_ = false;
   velocity_ = Vec3(0);
   if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->EnemyDied();
-  RaiseKitEvent(engine(), KitEventKind::EnemyDied, gameObject().WorldPosition(), Ahead(), false, 0, &gameObject());
   BurstWithPaint(engine().Get<KitArena>());
 }
 
@@ -113,7 +118,7 @@ Capsule FpsEnemy::Body() const {
   return UprightCapsule(object.WorldPosition() - Vec3(0, height / 2, 0), radius, height);
 }
 
-Vec3 FpsEnemy::Eye() const { return Body().b; }
+Vec3 FpsEnemy::Eye() const { return body_.b; }
 
 Vec3 FpsEnemy::Ahead() const { return DirectionOf(YawOf(gameObject().WorldRotation()), 0); }
 
@@ -126,6 +131,7 @@ void FpsEnemy::Update() {
   float dt = engine().clock().DeltaTime();
   if (dt <= 0) return;
   if (dead_) return Fall(dt);
+  Locate();
   auto& arena = engine().Get<KitArena>();
   auto* player = arena.Player();
   auto senses = Sense(player, arena);
@@ -140,7 +146,7 @@ void FpsEnemy::Update() {
 }
 
 bool FpsEnemy::CanSee(const FpsPlayer& player, KitArena& arena) const {
-  Vec3 toPlayer = player.gameObject().WorldPosition() - gameObject().WorldPosition();
+  Vec3 toPlayer = player.gameObject().WorldPosition() - at_;
   float distance = glm::length(Flat(toPlayer));
   // Beyond sight range nothing is seen, so no line need be traced.
   if (distance > SightRange) return false;
@@ -165,16 +171,15 @@ EnemySenses FpsEnemy::Sense(FpsPlayer* player, KitArena& arena) {
     if (!sawPlayer_) AlertNeighbours(arena, AlertRadius);
   }
   sawPlayer_ = seesPlayer_;
-  const auto& shot = engine().Get<KitEvents>().Last(KitEventKind::ShotFired);
-  bool heard = shot.byPlayer && shot.time > heardUpTo_ &&
-               glm::distance(shot.position, gameObject().WorldPosition()) <= HearingRange;
+  const auto& shot = arena.LastPlayerShot();
+  bool heard = shot.time > heardUpTo_ && glm::distance(shot.where, at_) <= HearingRange;
   if (shot.time > heardUpTo_) heardUpTo_ = shot.time;
   if (heard || alerted_) {
     senses.alarmed = true;
     lastKnown_ = playerAt;
     alerted_ = false;
   }
-  Vec3 here = gameObject().WorldPosition();
+  Vec3 here = at_;
   senses.reachedGoal = glm::length(Flat(lastKnown_ - here)) < kReachedGoal ||
                        (State == EnemyState::Chase && pathIndex_ >= path_.size());
   senses.burstDone = State == EnemyState::Attack && burstLeft_ <= 0;
@@ -220,7 +225,7 @@ void FpsEnemy::Enter(EnemyState next, const FpsPlayer* player, KitArena& arena) 
 }
 
 void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
-  Vec3 here = gameObject().WorldPosition();
+  Vec3 here = at_;
   switch (State) {
     case EnemyState::Attack:
       return Fight(player, arena, dt);
@@ -240,7 +245,8 @@ void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
     }
     case EnemyState::Chase: {
       repathTimer_ -= dt;
-      if (repathTimer_ <= 0 || (!path_.empty() && glm::distance(goal_, lastKnown_) > 1.5f)) {
+      detourLeft_ -= dt;
+      if (detourLeft_ <= 0 && (repathTimer_ <= 0 || (!path_.empty() && glm::distance(goal_, lastKnown_) > 1.5f))) {
         PlanPath(arena, lastKnown_);
         repathTimer_ = 1;
       }
@@ -264,7 +270,7 @@ void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
 
 // In sight: face the player, keep to a fair range while moving sideways, and fire the burst.
 void FpsEnemy::Fight(const FpsPlayer& player, KitArena& arena, float dt) {
-  Vec3 toPlayer = Flat(player.gameObject().WorldPosition() - gameObject().WorldPosition());
+  Vec3 toPlayer = Flat(player.gameObject().WorldPosition() - at_);
   float distance = glm::length(toPlayer);
   if (distance > 1e-3f) Face(toPlayer);
   Vec3 ahead = Ahead();
@@ -278,7 +284,9 @@ void FpsEnemy::Fight(const FpsPlayer& player, KitArena& arena, float dt) {
   if (distance < KeepDistance) {
     velocity -= ahead * MoveSpeed;
   } else if (distance > AttackRange) {
-    if (repathTimer_ <= 0 || path_.empty()) PlanPath(arena, player.gameObject().WorldPosition()), repathTimer_ = 1;
+    detourLeft_ -= dt;
+    if (detourLeft_ <= 0 && (repathTimer_ <= 0 || path_.empty()))
+      PlanPath(arena, player.gameObject().WorldPosition()), repathTimer_ = 1;
     repathTimer_ -= dt;
     velocity = PathVelocity(MoveSpeed) + velocity * 0.3f;
   } else if (distance > AttackRange * 0.8f) {
@@ -294,7 +302,7 @@ void FpsEnemy::Fight(const FpsPlayer& player, KitArena& arena, float dt) {
 
 void FpsEnemy::Shoot(const FpsPlayer& player, KitArena& arena) {
   Vec3 ahead = Ahead();
-  Vec3 muzzle = Eye() + ahead * (Body().radius + 0.25f);
+  Vec3 muzzle = Eye() + ahead * (body_.radius + 0.25f);
   Vec3 chest = player.gameObject().WorldPosition() + Vec3(0, player.BodyHeight * 0.6f, 0);
   Vec3 aim = chest - muzzle;
   if (!(glm::length(aim) > 0)) return;
@@ -307,7 +315,7 @@ void FpsEnemy::Shoot(const FpsPlayer& player, KitArena& arena) {
   SpawnPaintball(engine(), shot);
   PlayShotSound(gameObject());
   lastShotAt_ = engine().clock().GameTime();
-  RaiseKitEvent(engine(), KitEventKind::ShotFired, muzzle, glm::normalize(shot.velocity), false, 0, &gameObject());
+  ReportKitEvent(engine(), KitEventKind::EnemyShot, muzzle, shot.velocity);
 }
 
 }  // namespace hf

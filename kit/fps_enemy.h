@@ -62,7 +62,10 @@ class FpsEnemy : public Component {
   void Alert() { alerted_ = true; }
   void Die();
   bool IsDead() const { return dead_; }
+  // Where its body is now, from its object's placement.
   Capsule Body() const;
+  // Where its body was at its own last step (cheap: what paintballs and neighbours use).
+  const Capsule& SteppedBody() const { return body_; }
 
   // For whoever draws it: how it moves and what it is doing.
   Vec3 Velocity() const { return velocity_; }
@@ -100,6 +103,11 @@ class FpsEnemy : public Component {
   void BurstWithPaint(KitArena& arena);
   void Fall(float dt);
 
+  // Its placement as of its own last step, so the others need not walk the scene to ask.
+  void Locate();
+
+  Vec3 at_{0, 0, 0};
+  Capsule body_;
   bool dead_ = false;
   bool alerted_ = false;
   bool seesPlayer_ = false;
@@ -111,6 +119,7 @@ class FpsEnemy : public Component {
   float coverTimer_ = 0;
   float searchTimer_ = 0;
   float repathTimer_ = 0;
+  float detourLeft_ = 0;
   float strafeTimer_ = 0;
   float strafeSign_ = 1;
   std::vector<Vec3> path_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/kit_feedback.h"
 #include "kit/rig_sound_sources.h"
 #include "platform/core/engine.h"
 #include "platform/kit/shooter_kit_hooks.h"
@@ -36,6 +37,7 @@ void FpsPlayer::TakeDamage(float damage) {
   if (Invulnerable || !std::isfinite(damage) || damage <= 0) return;
   HitPoints = std::max(0.0f, HitPoints - damage);
   ++hitsTaken_;
+  ReportKitEvent(engine(), KitEventKind::PlayerHit, Body().b, incoming_);
   if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->PlayerHit(HitPoints);
 }
 
@@ -45,6 +47,12 @@ void FpsPlayer::TakeHit(float damage) {
   if (hitsTaken_ == before || !(HitGraceSeconds > 0)) return;
   Invulnerable = true;
   graceLeft_ = HitGraceSeconds;
+}
+
+void FpsPlayer::TakeHitFrom(float damage, const Vec3& direction) {
+  incoming_ = direction;
+  TakeHit(damage);
+  incoming_ = Vec3(0, 0, 0);
 }
 
 void FpsPlayer::Heal(float amount) {

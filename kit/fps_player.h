@@ -33,6 +33,8 @@ class FpsPlayer : public Component {
   void TakeDamage(float damage);
   // A hit in the match: TakeDamage, then the grace after a hit taken.
   void TakeHit(float damage);
+  // TakeHit by something travelling along `direction` (the display shows where it came from).
+  void TakeHitFrom(float damage, const Vec3& direction);
   // Up to the maximum; the game is not told.
   void Heal(float amount);
 
@@ -42,6 +44,7 @@ class FpsPlayer : public Component {
 
  private:
   int hitsTaken_ = 0;
+  Vec3 incoming_{0, 0, 0};  // the direction of the hit being taken; zero when unknown
   float graceLeft_ = 0;
 };
 

@@ -5,7 +5,7 @@
 
 #include "kit/aim.h"
 #include "kit/kit_arena.h"
-#include "kit/kit_events.h"
+#include "kit/kit_feedback.h"
 #include "kit/paintball.h"
 #include "kit/shot_sound.h"
 #include "kit/weapon_stats.h"
@@ -70,7 +70,8 @@ bool FpsWeapon::Fire(const Vec3& origin, const Vec3& direction) {
   shot.material = engine.Get<KitArena>().PlayerPaint(PaintballMaterial);
   SpawnPaintball(engine, shot);
   PlayShotSound(gameObject());
-  RaiseKitEvent(engine, KitEventKind::ShotFired, origin, glm::normalize(shot.velocity), true, Slot, &gameObject());
+  ReportKitEvent(engine, KitEventKind::PlayerShot, origin, shot.velocity, true, Slot);
+  engine.Get<KitArena>().NotePlayerShot(origin);
   --Ammo;
   nextShotAt_ = Now() + FireInterval;
   if (Ammo <= 0) Reload();
@@ -81,11 +82,12 @@ void FpsWeapon::Reload() {
   FinishReloadIfDue();
   if (Reloading() || Ammo >= MaxAmmo) return;
   reloadDoneAt_ = Now() + std::max(0.0f, ReloadSeconds);
-  RaiseKitEvent(engine(), KitEventKind::ReloadStarted, gameObject().WorldPosition(), {0, 0, 1}, true, Slot);
+  ReportKitEvent(engine(), KitEventKind::Reload, gameObject().WorldPosition());
 }
 
 float FpsWeapon::ReloadProgress() const {
-  if (!Reloading() || !(ReloadSeconds > 0)) return 1;
+  if (!Reloading()) return 1;
+  if (!(ReloadSeconds > 0)) return 1;
   double left = reloadDoneAt_ - Now();
   return std::clamp(1.0f - static_cast<float>(left / ReloadSeconds), 0.0f, 1.0f);
 }

@@ -1,9 +1,7 @@
 #include "kit/fps_weapon_handler.h"
 
-#include <algorithm>
-
 #include "kit/fps_player.h"
-#include "kit/kit_events.h"
+#include "kit/kit_feedback.h"
 #include "kit/player_controls.h"
 #include "kit/rig_head.h"
 #include "platform/core/engine.h"
@@ -31,16 +29,6 @@ void CollectWeapons(const SceneObject& object, std::vector<Ref<FpsWeapon>>& out)
 }
 
 }  // namespace
-
-// An empty or reloading weapon clicks, at most once per shot interval.
-void FpsWeaponHandler::NoteDryFire(const std::string& why) {
-  auto* weapon = SelectedWeapon();
-  if (!weapon || (why != "reloading" && why != "out of paintballs")) return;
-  double now = engine().clock().GameTime();
-  if (now < nextDryFireAt_) return;
-  nextDryFireAt_ = now + std::max(0.1f, weapon->FireInterval);
-  RaiseKitEvent(engine(), KitEventKind::DryFire, weapon->gameObject().WorldPosition(), {0, 0, 1}, true, weapon->Slot);
-}
 
 void FpsWeaponHandler::Start() {
   HandOutWeapons();
@@ -99,7 +87,8 @@ std::string FpsWeaponHandler::NotReadyReason() {
 
 bool FpsWeaponHandler::Fire() {
   if (auto why = NotReadyReason(); !why.empty()) {
-    NoteDryFire(why);
+    if (why == "reloading" || why == "out of paintballs")
+      ReportKitEvent(engine(), KitEventKind::EmptyClick, gameObject().WorldPosition());
     return false;
   }
   auto& from = Muzzle ? *Muzzle.get() : RigHead(gameObject());

@@ -41,12 +41,10 @@ class FpsWeaponHandler : public Component {
 
  private:
   void HandOutWeapons();
-  void NoteDryFire(const std::string& why);
 
   std::vector<Ref<FpsWeapon>> weapons_;
   int selectedSlot_ = 0;
   std::optional<int> chosenAtStart_;
-  double nextDryFireAt_ = 0;
 };
 
 }  // namespace hf

@@ -45,6 +45,14 @@ class KitArena : public Service, public WorldWatcher {
   // An enemy's paint: its own material, else the kit's own red.
   std::shared_ptr<Material> EnemyPaint(const std::shared_ptr<Material>& chosen);
 
+  // The player's shots, as the enemies hear them: where and when (game time) the last one was fired.
+  struct Shot {
+    Vec3 where{0, 0, 0};
+    double time = -1;
+  };
+  void NotePlayerShot(const Vec3& where) { lastPlayerShot_ = {where, engine_.clock().GameTime()}; }
+  const Shot& LastPlayerShot() const { return lastPlayerShot_; }
+
   // Takes a new splat into the list, dropping the oldest beyond the cap. After
   // a change of graphics quality the cap is that quality's count of splats.
   void KeepSplat(SceneObject* splat);
@@ -89,6 +97,7 @@ class KitArena : public Service, public WorldWatcher {
   std::deque<ObjectRef> splats_;
   size_t splatCap_ = kDefaultSplatCap;
   int splatQuality_ = -1;  // the graphics quality whose count splatCap_ last took
+  Shot lastPlayerShot_;
 };
 
 }  // namespace hf

@@ -46,7 +46,7 @@ void SetActiveIfChanged(const ObjectRef& object, bool active) {
 }  // namespace
 
 void KitHud::Start() {
-  news_.CatchUp(engine().Get<KitEvents>());
+  cursor_ = engine().Get<KitFeedback>().LastSerial();
   ObjectRef* groups[4] = {&DamageLeft, &DamageRight, &DamageFront, &DamageBack};
   for (int i = 0; i < 4; ++i) {
     edges_[i].group = *groups[i];
@@ -67,22 +67,19 @@ void KitHud::Update() {
   ShowAmmo();
 }
 
-// News that is older than its display would be (the display was hidden meanwhile) shows nothing.
 void KitHud::TakeEvents() {
-  auto& events = engine().Get<KitEvents>();
   double now = engine().clock().GameTime();
-  if (auto* hit = news_.Fresh(events, KitEventKind::EnemyHit); hit && hit->byPlayer) {
-    float age = static_cast<float>(now - hit->time);
-    if (age < HitMarkerSeconds) hitMarkerLeft_ = HitMarkerSeconds - age;
+  for (auto& e : engine().Get<KitFeedback>().Since(cursor_)) {
+    float age = static_cast<float>(now - e.time);
+    if (e.kind == KitEventKind::EnemyHit && e.byPlayer && age < HitMarkerSeconds) hitMarkerLeft_ = HitMarkerSeconds - age;
+    if (e.kind == KitEventKind::PlayerHit && age < FlashSeconds) FlashToward(e.direction);
   }
-  if (auto* hurt = news_.Fresh(events, KitEventKind::PlayerHit); hurt && now - hurt->time < FlashSeconds)
-    FlashFrom(hurt->direction);
 }
 
-// `cameFrom` points from the player toward where the paintball came from.
-void KitHud::FlashFrom(const Vec3& cameFrom) {
+// `travel` is where the paintball was going; the flash is on the side it came from.
+void KitHud::FlashToward(const Vec3& travel) {
   auto* player = engine().Get<KitArena>().Player();
-  Vec3 from = cameFrom;
+  Vec3 from = -travel;
   from.y = 0;
   if (!player || glm::length(from) < 1e-4f) {
     for (auto& edge : edges_) edge.strength = std::max(edge.strength, kUndirectedFlash);

@@ -7,9 +7,10 @@
 //
 // The flash edges are groups of images whose own alpha is their full
 // strength, so a soft edge can be built of a few strips.
+#include <cstdint>
 #include <vector>
 
-#include "kit/kit_event_cursor.h"
+#include "kit/kit_feedback.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -43,11 +44,11 @@ class KitHud : public Component {
     float strength = 0;
   };
   void TakeEvents();
-  void FlashFrom(const Vec3& cameFrom);
+  void FlashToward(const Vec3& travel);
   void ShowAmmo();
   void Fade(float dt);
 
-  KitEventCursor news_;
+  uint64_t cursor_ = 0;
   float hitMarkerLeft_ = 0;
   Edge edges_[4];
   int shownAmmo_ = -1, shownMax_ = -1;

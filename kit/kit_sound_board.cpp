@@ -18,6 +18,7 @@ void KitSoundBoard::Reflect(TypeBuilder<KitSoundBoard>& t) {
   t.Field("EnemyShot", &KitSoundBoard::EnemyShot);
   t.Field("StepLength", &KitSoundBoard::StepLength);
   t.Field("HearingRange", &KitSoundBoard::HearingRange);
+  t.Field("EmptyClickInterval", &KitSoundBoard::EmptyClickInterval);
 }
 
 namespace {
@@ -25,26 +26,37 @@ namespace {
 constexpr float kLongestStride = 1.0f;
 }  // namespace
 
-void KitSoundBoard::Start() { news_.CatchUp(engine().Get<KitEvents>()); }
+void KitSoundBoard::Start() { cursor_ = engine().Get<KitFeedback>().LastSerial(); }
 
 void KitSoundBoard::Update() {
   auto* source = gameObject().GetComponent<AudioSource>();
+  auto events = engine().Get<KitFeedback>().Since(cursor_);
   if (!source) return;
-  PlayNews(*source);
+  for (auto& e : events) Play(e, *source);
   StepAlong(*source);
 }
 
-// The player's own bang comes from the weapon's source; the rest from here.
-void KitSoundBoard::PlayNews(AudioSource& source) {
-  auto& events = engine().Get<KitEvents>();
-  if (auto* shot = news_.Fresh(events, KitEventKind::ShotFired); shot && !shot->byPlayer)
-    PlayPlaced(EnemyShot, shot->position, source);
-  if (auto* landed = news_.Fresh(events, KitEventKind::PaintballLanded)) PlayPlaced(SurfaceHit, landed->position, source);
-  if (news_.Fresh(events, KitEventKind::EnemyHit)) source.PlayOneShot(EnemyHit);
-  if (news_.Fresh(events, KitEventKind::PlayerHit)) source.PlayOneShot(PlayerHit);
-  if (auto* reload = news_.Fresh(events, KitEventKind::ReloadStarted); reload && reload->byPlayer)
-    source.PlayOneShot(Reload);
-  if (news_.Fresh(events, KitEventKind::DryFire)) source.PlayOneShot(EmptyClick);
+void KitSoundBoard::Play(const KitEvent& e, AudioSource& source) {
+  switch (e.kind) {
+    case KitEventKind::PlayerShot:
+      return;  // the weapon's own source bangs
+    case KitEventKind::EnemyShot:
+      return PlayPlaced(EnemyShot, e.where, source);
+    case KitEventKind::SurfaceHit:
+      return PlayPlaced(SurfaceHit, e.where, source);
+    case KitEventKind::EnemyHit:
+      // The player's confirmation; another enemy's stray ball is only a splat out there.
+      if (e.byPlayer) return source.PlayOneShot(EnemyHit);
+      return PlayPlaced(SurfaceHit, e.where, source);
+    case KitEventKind::PlayerHit:
+      return source.PlayOneShot(PlayerHit);
+    case KitEventKind::Reload:
+      return source.PlayOneShot(Reload);
+    case KitEventKind::EmptyClick:
+      if (e.time - lastClickAt_ < EmptyClickInterval) return;
+      lastClickAt_ = e.time;
+      return source.PlayOneShot(EmptyClick);
+  }
 }
 
 void KitSoundBoard::PlayPlaced(const std::shared_ptr<AudioClip>& clip, const Vec3& where, AudioSource& source) {

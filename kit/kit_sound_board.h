@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "kit/kit_event_cursor.h"
+#include "kit/kit_feedback.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/reflection.h"
 
@@ -28,20 +28,22 @@ class KitSoundBoard : public Component {
   std::shared_ptr<AudioClip> Footstep;
   std::shared_ptr<AudioClip> EnemyShot;
   float StepLength = 2.2f;         // metres walked between footsteps
-  float HearingRange = 45;  // metres
+  float HearingRange = 45;         // metres
+  float EmptyClickInterval = 0.3f; // seconds: a held trigger clicks at this pace, not every frame
 
   void Start() override;
   void Update() override;
 
  private:
-  void PlayNews(AudioSource& source);
+  void Play(const KitEvent& event, AudioSource& source);
   void PlayPlaced(const std::shared_ptr<AudioClip>& clip, const Vec3& where, AudioSource& source);
   void StepAlong(AudioSource& source);
 
-  KitEventCursor news_;
+  uint64_t cursor_ = 0;
   Vec3 lastFeet_{0, 0, 0};
   bool haveFeet_ = false;
   float walked_ = 0;
+  double lastClickAt_ = -1e9;
 };
 
 }  // namespace hf

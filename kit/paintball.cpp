@@ -6,7 +6,7 @@
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
-#include "kit/kit_events.h"
+#include "kit/kit_feedback.h"
 #include "kit/paint_splat.h"
 #include "platform/render/scene_3d.h"
 
@@ -59,7 +59,7 @@ std::optional<Impact> FirstImpact(const Paintball& ball, KitArena& arena, const 
       if (enemy->IsDead()) continue;
       Impact hit;
       hit.enemy = enemy;
-      if (auto t = SweepSphereCapsule(from, to, ball.Radius, enemy->Body())) consider(*t, hit);
+      if (auto t = SweepSphereCapsule(from, to, ball.Radius, enemy->SteppedBody())) consider(*t, hit);
     }
   } else if (auto* player = arena.Player()) {
     Impact hit;
@@ -77,22 +77,17 @@ std::shared_ptr<Material> PaintOf(const SceneObject& ball) {
 void Land(Paintball& ball, const Impact& impact) {
   auto& engine = ball.engine();
   auto paint = PaintOf(ball.gameObject());
-  Vec3 cameFrom = glm::length(ball.Velocity) > 0 ? -glm::normalize(ball.Velocity) : Vec3(0, 0, -1);
   engine.world().Destroy(&ball.gameObject());
   if (impact.player) {
-    int before = impact.player->HitsTaken();
-    impact.player->TakeHit(ball.Damage);
-    if (impact.player->HitsTaken() != before)
-      RaiseKitEvent(engine, KitEventKind::PlayerHit, impact.point, cameFrom, false, 0, &impact.player->gameObject());
+    impact.player->TakeHitFrom(ball.Damage, ball.Velocity);
   } else if (impact.enemy) {
-    auto& enemy = *impact.enemy;
-    Vec3 normal = CapsuleNormal(enemy.Body(), impact.point);
-    RaiseKitEvent(engine, KitEventKind::EnemyHit, impact.point, normal, true, 0, &enemy.gameObject());
-    enemy.TakeDamage(ball.Damage);
-    if (enemy.IsDead()) return;
-    SpawnPaintSplat(engine, impact.point - normal * ball.Radius, normal, paint, &enemy.gameObject());
+    Vec3 normal = CapsuleNormal(impact.enemy->SteppedBody(), impact.point);
+    impact.enemy->TakeDamage(ball.Damage);
+    ReportKitEvent(engine, KitEventKind::EnemyHit, impact.point, ball.Velocity, ball.FromPlayer);
+    if (impact.enemy->IsDead()) return;
+    SpawnPaintSplat(engine, impact.point - normal * ball.Radius, normal, paint, &impact.enemy->gameObject());
   } else {
-    RaiseKitEvent(engine, KitEventKind::PaintballLanded, impact.point, impact.normal, ball.FromPlayer);
+    ReportKitEvent(engine, KitEventKind::SurfaceHit, impact.point, ball.Velocity, ball.FromPlayer);
     SpawnPaintSplat(engine, impact.point - impact.normal * ball.Radius, impact.normal, paint, nullptr);
   }
 }

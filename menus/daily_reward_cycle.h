@@ -3,7 +3,8 @@
 // never claimed → day 1; less than a day → nothing yet (and how long to wait);
 // one day → the day after the last one (day 1 after the last day of the list);
 // two days or more → day 1 again. A claim time in the future (the clock was set
-// back) counts as a claim made now: nothing is paid, the day cycle is kept, and
+// back) counts as a claim made now (the panel also moves the stored stamp to
+// now, daily_rewards.h): nothing is paid, the day cycle is kept, and
 // the wait shown is a day at most.
 #include <optional>
 

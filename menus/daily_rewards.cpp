@@ -71,13 +71,18 @@ LocalTime DailyRewards::Now() const {
   return engine().Get<DeviceClock>().Now().Plus(std::chrono::hours{debugHours});
 }
 
-// An unreadable claim time counts as never claimed, like one in the future.
+// An unreadable claim time counts as never claimed. One ahead of the clock
+// (the clock was set back) is moved to now, once, so that the wait is a day of
+// the clock from here on rather than a day past the stamp, however far ahead
+// the stamp was; "LastReward" is kept, so the cycle goes on with the next day.
 DailyRewardOffer DailyRewards::Evaluate() {
   auto& store = engine().store();
+  auto now = Now();
   auto last = ParseIso8601(store.GetString(kLastRewardTimeKey, ""));
   std::optional<UtcInstant> lastInstant;
   if (last) lastInstant = last->instant;
-  auto offer = NextDailyReward(store.GetInt(kLastRewardKey, 0), lastInstant, Now().instant, Days());
+  if (lastInstant && *lastInstant > now.instant) lastInstant = RestampClaim(now);
+  auto offer = NextDailyReward(store.GetInt(kLastRewardKey, 0), lastInstant, now.instant, Days());
   AvailableDay = offer.day;
   return offer;
 }
@@ -129,6 +134,13 @@ void DailyRewards::StoreClaim(int day, const LocalTime& when) {
   store.SetString(kLastRewardTimeKey, FormatIso8601(when));
   store.SetInt(kDebugTimeKey, debugHours);
   store.Save();
+}
+
+UtcInstant DailyRewards::RestampClaim(const LocalTime& now) {
+  auto& store = engine().store();
+  store.SetString(kLastRewardTimeKey, FormatIso8601(now));
+  store.Save();
+  return now.instant;
 }
 
 void DailyRewards::RunClaimStep(int amount) {

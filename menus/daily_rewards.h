@@ -5,7 +5,9 @@
 // "DebugTime". A claim announces the reward, stores itself, then credits the
 // game's cash and refreshes the main menu's cash texts when there is a menu.
 // While the panel lives it looks again every frame, so the countdown moves and
-// a day that comes due is offered without reopening the panel.
+// a day that comes due is offered without reopening the panel. A claim time
+// ahead of the clock is moved back to the clock when first seen, so a clock
+// set back waits at most a day of real time and pays nothing.
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +52,8 @@ class DailyRewards : public Component {
   std::string UnitOf(int day) const;
   void Announce(int day);
   void StoreClaim(int day, const LocalTime& when);
+  // Moves a claim time that lies ahead of the clock to now; the day claimed stays.
+  UtcInstant RestampClaim(const LocalTime& now);
   void RunClaimStep(int amount);
 
   double announcedUntil_ = -1;  // engine real time

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "advertising/reward_receiver.h"
+#include "menus/panels_left.h"
 #include "menus/settings_controls.h"
 #include "platform/core/reflection.h"
 #include "platform/render/material.h"
@@ -187,11 +188,10 @@ class MainMenu : public Component, public RewardReceiver {
   void BrowseGuns(int step);
   void ColourWithChosenPaint();
   void EmptyFill();
-  void StartLoadingSequence(Routine (MainMenu::*sequence)());
+  bool StartLoadingSequence(Routine (MainMenu::*sequence)());
 
-  // Set when the player leaves the gun shop, cleared when it is entered again:
-  // the panel takes taps while it slides out, and they must not change the gun.
-  bool gunShopLeft_ = false;
+  // Kept by AdjustPanel; the shops and the levels panel ignore taps once left.
+  PanelsLeft panelsLeft_;
   RoutineHandle exitWait_;
   RoutineHandle loadingSequence_;
   static Ref<MainMenu> _instance;

@@ -2,8 +2,9 @@
 // around. Showing an unlocked gun makes it the stored selection at once, so
 // whenever the select button is visible the gun shown is unlocked and stored,
 // and the level always equips an unlocked gun. Once the player has left the
-// shop (select or back) its buttons do nothing until the shop is entered again,
-// so a tap on the panel sliding out cannot show, and store, another gun.
+// shop (select or back) its buttons do nothing until it is slid in again
+// (panels_left.h), so a tap on the panel sliding out cannot show, and store,
+// another gun.
 #include <string>
 
 #include "menus/main_menu.h"
@@ -48,7 +49,6 @@ std::shared_ptr<GunItem> MainMenu::CatalogGun(int index) const {
 void MainMenu::SetGunData() {
   auto* game = GameManager::Instance();
   if (!game) return;
-  gunShopLeft_ = false;
   SelectedGunIndex = game->SelectedGunIndex;
   game->SelectedGun = CatalogGun(SelectedGunIndex);
   for (auto& model : Guns) SetShown(model, false);
@@ -83,7 +83,7 @@ void MainMenu::UpdateSelectedIndex(int value) {
 }
 
 void MainMenu::BrowseGuns(int step) {
-  if (gunShopLeft_) return;
+  if (panelsLeft_.HasLeft(GunSelectionPanel)) return;
   HideGun();
   UpdateSelectedIndex(step);
   if (auto* game = GameManager::Instance()) game->SelectedGun = CatalogGun(SelectedGunIndex);
@@ -97,7 +97,7 @@ void MainMenu::OnRightArrowButtonClicked() { BrowseGuns(+1); }
 
 // Short cash opens the free-coins offer instead; cash equal to the price is enough.
 void MainMenu::OnBuyButtonClicked() {
-  if (gunShopLeft_) return;
+  if (panelsLeft_.HasLeft(GunSelectionPanel)) return;
   PlayClickSound();
   auto* game = GameManager::Instance();
   auto gun = game ? game->SelectedGun : nullptr;
@@ -120,8 +120,7 @@ void MainMenu::OnBuyButtonClicked() {
 }
 
 void MainMenu::OnGunSelectClick() {
-  if (gunShopLeft_) return;
-  gunShopLeft_ = true;
+  if (panelsLeft_.HasLeft(GunSelectionPanel)) return;
   StartLoadingSequence(&MainMenu::ShowAdOnGunSelection);
   PlayClickSound();
 }
@@ -147,8 +146,7 @@ Routine MainMenu::ShowAdOnGunSelection() {
 }
 
 void MainMenu::OnBackFromGunSelectionClick() {
-  if (gunShopLeft_) return;
-  gunShopLeft_ = true;
+  if (panelsLeft_.HasLeft(GunSelectionPanel)) return;
   AdjustPanel(MainPanel, GunSelectionPanel);
   ShowMenuView();
   PlayClickSound();

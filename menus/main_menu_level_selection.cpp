@@ -49,9 +49,10 @@ void MainMenu::EmptyFill() {
 
 // A second tap while a sequence runs would start another on the same bar
 // (filling it twice as fast) and ask for a second interstitial: it is ignored.
-void MainMenu::StartLoadingSequence(Routine (MainMenu::*sequence)()) {
-  if (engine().scheduler().IsRunning(loadingSequence_)) return;
+bool MainMenu::StartLoadingSequence(Routine (MainMenu::*sequence)()) {
+  if (engine().scheduler().IsRunning(loadingSequence_)) return false;
   loadingSequence_ = StartRoutine((this->*sequence)());
+  return true;
 }
 
 void MainMenu::OnPlayClick() {
@@ -101,6 +102,7 @@ void MainMenu::SetLevelsData() {
 
 // No lock test: a locked level's button is not interactable.
 void MainMenu::OnLevelButtonClick(int level) {
+  if (panelsLeft_.HasLeft(LevelsSelectionPanel)) return;
   auto* game = GameManager::Instance();
   if (!game || level < 1 || level > static_cast<int>(game->LevelsDataList.size())) return;
   game->SelectedLevel = game->LevelsDataList[level - 1];
@@ -112,14 +114,19 @@ void MainMenu::OnLevelButtonClick(int level) {
 }
 
 void MainMenu::OnBackFromLevelsClick() {
+  if (panelsLeft_.HasLeft(LevelsSelectionPanel)) return;
   AdjustPanel(PaintSelectionPanel, LevelsSelectionPanel);
   SetShown(LevelsButtons, false);
   PlayClickSound();
 }
 
+// The levels panel stays on screen for the sequence's lead, but the player
+// has left it: its buttons would change the level, or go back to the shops,
+// under the level that is loading.
 void MainMenu::LoadLevel() {
+  if (panelsLeft_.HasLeft(LevelsSelectionPanel)) return;
   PlayClickSound();
-  StartLoadingSequence(&MainMenu::LoadingLevel);
+  if (StartLoadingSequence(&MainMenu::LoadingLevel)) panelsLeft_.Leave(LevelsSelectionPanel);
 }
 
 // The big banner is left showing into the level.

@@ -2,7 +2,9 @@
 // select button leads on to the levels panel and back goes to the gun shop.
 // The chosen colour reaches the level scene only through the shared paint
 // material. Choosing an unlocked paint is kept in memory; only a purchase
-// stores the selection.
+// stores the selection. Once left (select or back) the shop takes no taps
+// until it is slid in again (panels_left.h): its buttons are still on screen
+// while it slides out.
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,7 @@ void MainMenu::ReflectPaintShop(TypeBuilder<MainMenu>& t) {
 
 // Swatch i (1-based) chooses paint i; a locked paint shows its price and leaves the colour alone.
 void MainMenu::SetPaintProperties(int i) {
+  if (panelsLeft_.HasLeft(PaintSelectionPanel)) return;
   auto* game = GameManager::Instance();
   auto paint = game ? CatalogPaint(*game, i - 1) : nullptr;
   if (paint) {
@@ -62,6 +65,7 @@ void MainMenu::SetPaintProperties(int i) {
 
 // Cash equal to the price is enough; short cash opens the free-coins offer instead.
 void MainMenu::OnPaintBuyButtonClicked() {
+  if (panelsLeft_.HasLeft(PaintSelectionPanel)) return;
   PlayClickSound();
   auto* game = GameManager::Instance();
   auto paint = game ? game->SelectedPaint : nullptr;
@@ -86,6 +90,7 @@ void MainMenu::OnPaintBuyButtonClicked() {
 // The cross-promotion interstitial comes at most once per visit; each test
 // is made only when the one before it holds.
 void MainMenu::OnPaintSelectionSelectClick() {
+  if (panelsLeft_.HasLeft(PaintSelectionPanel)) return;
   AdjustPanel(LevelsSelectionPanel, PaintSelectionPanel);
   SetShown(LevelsButtons, true);
   CheckLevelsStatus();
@@ -99,7 +104,7 @@ void MainMenu::OnPaintSelectionSelectClick() {
 }
 
 void MainMenu::OnBackFromPaintSelectionClick() {
-  gunShopLeft_ = false;
+  if (panelsLeft_.HasLeft(PaintSelectionPanel)) return;
   AdjustPanel(GunSelectionPanel, PaintSelectionPanel);
   ShowShowcaseView();
   PlayClickSound();

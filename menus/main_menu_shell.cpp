@@ -136,6 +136,8 @@ void MainMenu::Update() {
 
 // Panels are moved, never deactivated: one that left comes back from where it went.
 void MainMenu::AdjustPanel(const ObjectRef& InObj, const ObjectRef& OutObj) {
+  panelsLeft_.Enter(InObj);
+  panelsLeft_.Leave(OutObj);
   auto& tweens = engine().Get<TweenSystem>();
   tweens.MoveLocalX(InObj, kPanelInX, InTime).SetEase(EaseInwards);
   tweens.MoveLocalX(OutObj, kPanelOutX, InTime).SetEase(EaseOutwards);

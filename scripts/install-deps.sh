@@ -6,7 +6,8 @@ packages=(
   build-essential cmake pkg-config git python3 openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
-  libstb-dev libsqlite3-dev
+  libstb-dev libspng-dev libturbojpeg0-dev zlib1g-dev libsqlite3-dev
+  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   libegl-mesa0 libgl1-mesa-dri
   xvfb xauth xdotool imagemagick fonts-dejavu-core

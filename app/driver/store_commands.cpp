@@ -37,7 +37,8 @@ std::string ParsePrefSet(const std::vector<Token>& args, Step& out) {
 std::string ParsePrefSave(const std::vector<Token>& args, Step& out) {
   if (auto err = ExpectArgCount(args, 0, 0); !err.empty()) return err;
   out = [](DriverContext& ctx) {
-    return ctx.engine().store().Save() ? std::string() : std::string("the store could not be saved (see the log)");
+    bool saved = ctx.engine().store().Save() && ctx.engine().store().Flush();
+    return saved ? std::string() : std::string("the store could not be saved (see the log)");
   };
   return "";
 }

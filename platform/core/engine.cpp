@@ -24,7 +24,8 @@ Engine::Engine(EngineOptions options, Device& device)
   g_current = this;
   store_ = std::make_unique<PrefStore>(
       options_.dataDir, [this](const std::string& line) { log_.Write(line); }, device_.Get<StoreDisk>().faults);
-  if (options_.saveWriting != SaveWriting::OnMainThread) store_->WriteInBackground();
+  if (options_.saveWriting != SaveWriting::OnMainThread)
+    store_->WriteInBackground(options_.saveWriting == SaveWriting::InBackgroundWaited);
   world_ = std::make_unique<World>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   saveNotice_ = std::make_unique<SaveNoticeKeeper>();
@@ -67,7 +68,6 @@ void Engine::RunFrame() {
   world_->FlushDestroyed();
   scenes_->PerformPendingLoad();
   RunPhase(FramePhase::Draw);
-  if (options_.saveWriting == SaveWriting::InBackgroundSettledEachFrame) store_->Flush();
 }
 
 void Engine::ShutdownOrderly() {

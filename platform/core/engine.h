@@ -34,9 +34,9 @@ class Service {
 enum class FramePhase { Events, Tweens, Draw };
 
 // Where the store's saves are written: on the main thread as Save() is called, or on one
-// I/O thread. Settled waits for that thread at the end of each frame, so that a run stays
-// repeatable frame for frame (the automation driver); the window does not wait.
-enum class SaveWriting { OnMainThread, InBackground, InBackgroundSettledEachFrame };
+// I/O thread. Waited: each save is waited for, so that a run repeats exactly, files and
+// all (the automation driver); the window never waits.
+enum class SaveWriting { OnMainThread, InBackground, InBackgroundWaited };
 
 struct EngineOptions {
   std::filesystem::path dataDir;

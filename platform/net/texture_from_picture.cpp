@@ -1,6 +1,8 @@
 #include "platform/net/texture_from_picture.h"
 
-#include "platform/net/picture_decoder.h"
+#include <algorithm>
+
+#include "platform/net/picture_budget.h"
 
 namespace hf {
 
@@ -13,9 +15,12 @@ std::shared_ptr<Texture> TextureFromPicture(Picture picture, std::string name) {
   return texture;
 }
 
-std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name) {
-  PictureResult decoded = DecodePicture(bytes);
+std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name, PictureFit fit,
+                                       PictureBudget* budget) {
+  if (budget) fit.maxBytes = std::min(fit.maxBytes, budget->Free());
+  PictureResult decoded = DecodePicture(bytes, fit);
   if (!decoded.picture) return nullptr;
+  if (budget) return budget->Keep(std::move(*decoded.picture), std::move(name));
   return TextureFromPicture(std::move(*decoded.picture), std::move(name));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "platform/core/reflection.h"
 #include "platform/render/material.h"
 #include "platform/scene/scene_values.h"
+#include "platform/scene/scene_vars.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 
@@ -20,43 +22,26 @@ using json = nlohmann::json;
 
 namespace {
 
-using Vars = std::map<std::string, json>;
+using Vars = SceneVars;
+
+// Deeper objects are refused: each level is built by a call of its own.
+constexpr int kMaxObjectNesting = 32;
+// More copies and objects than any scene needs: a typo, or copies inside
+// copies, should not build a million objects.
+constexpr int64_t kMaxCopies = 1000;
+constexpr size_t kMaxSceneObjects = 20000;
+// Keys of an object entry; "copies", "vars" and "step" only with a copy count.
+constexpr const char* kObjectKeys[] = {"name",     "active",   "position", "rotation", "scale", "rect",
+                                       "components", "children", "surviveSceneLoads"};
+constexpr const char* kCopyKeys[] = {"copies", "vars", "step"};
+
+template <size_t N>
+bool IsOneOf(const std::string& key, const char* const (&names)[N]) {
+  return std::find(std::begin(names), std::end(names), key) != std::end(names);
+}
 
 std::string ReadFile(const std::filesystem::path& file);
 json ParseJson(const std::string& text, const std::string& source);
-
-std::string SubstituteText(std::string s, const Vars& vars) {
-  for (auto& [name, value] : vars) {
-    std::string key = "{" + name + "}";
-    std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-    for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + text.size()))
-      s.replace(at, key.size(), text);
-  }
-  return s;
-}
-
-// Replaces {var} in every string; a string that is exactly one numeric var becomes that number.
-json Substitute(const json& j, const Vars& vars) {
-  if (j.is_string()) {
-    auto s = j.get<std::string>();
-    if (s.size() > 2 && s.front() == '{' && s.back() == '}') {
-      auto it = vars.find(s.substr(1, s.size() - 2));
-      if (it != vars.end() && it->second.is_number()) return it->second;
-    }
-    return SubstituteText(s, vars);
-  }
-  if (j.is_array()) {
-    json out = json::array();
-    for (auto& e : j) out.push_back(Substitute(e, vars));
-    return out;
-  }
-  if (j.is_object()) {
-    json out = json::object();
-    for (auto& [k, v] : j.items()) out[k] = (k == "children") ? v : Substitute(v, vars);
-    return out;
-  }
-  return j;
-}
 
 struct PendingFields {
   Component* component;
@@ -73,21 +58,23 @@ struct PendingClicks {
 class SceneBuilder {
  public:
   SceneBuilder(Engine& engine, std::string source, std::filesystem::path dir)
-      : engine_(engine), source_(std::move(source)), dir_(std::move(dir)) {}
+      : engine_(engine), file_(std::move(source)), dir_(std::move(dir)) {}
 
   std::vector<SceneObject*> Build(const json& doc) {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-      Fail("", "the file needs an \"objects\" list");
+      Fail(file_, "the file needs an \"objects\" list");
     engine_.world().BeginBuild();
     try {
       BuildIncludes(doc, 0);
-      for (auto& spec : doc["objects"]) BuildObject(spec, nullptr, {});
+      for (auto& spec : doc["objects"]) BuildObject(spec, nullptr, {}, 0);
       for (auto& p : fields_) ApplyFields(p);
       for (auto& p : clicks_) ApplyClicks(p);
+    } catch (const json::exception& e) {
+      // A value of a type nobody checked for: still say where it was.
+      Abandon();
+      Fail(context_, e.what());
     } catch (...) {
-      engine_.world().EndBuild({});
-      for (auto* o : created_) engine_.world().Destroy(o);
-      engine_.world().FlushDestroyed();
+      Abandon();
       throw;
     }
     engine_.world().EndBuild(created_);
@@ -95,92 +82,141 @@ class SceneBuilder {
   }
 
  private:
+  void Abandon() {
+    engine_.world().EndBuild({});
+    for (auto* o : created_) engine_.world().Destroy(o);
+    engine_.world().FlushDestroyed();
+  }
+
   // "include": scene fragments whose objects join this scene, before its own objects.
   void BuildIncludes(const json& doc, int depth) {
     if (!doc.contains("include")) return;
-    if (depth > 4) Fail("", "includes nest too deep");
+    if (depth > 4) Fail(file_, "includes nest too deep");
+    if (!doc["include"].is_array()) Fail(file_, "\"include\" must be a list of file names");
     for (auto& inc : doc["include"]) {
+      std::string outer = file_;
       json part = ReadFragment(inc);
       BuildIncludes(part, depth + 1);
-      for (auto& spec : part.value("objects", json::array())) BuildObject(spec, nullptr, {});
+      for (auto& spec : part["objects"]) BuildObject(spec, nullptr, {}, 0);
+      file_ = outer;
     }
   }
 
   // {"include": "file.json"} in a children list: the fragment's objects become children there.
-  void BuildFragment(const json& file, SceneObject* parent, const Vars& vars) {
-    if (++fragmentDepth_ > 8) Fail(parent ? parent->Path() : "", "includes nest too deep");
+  void BuildFragment(const json& file, SceneObject* parent, const Vars& vars, int depth) {
+    if (++fragmentDepth_ > 8) Fail(Here(parent), "includes nest too deep");
+    std::string outer = file_;
     json part = ReadFragment(file);
-    for (auto& spec : part.value("objects", json::array())) BuildObject(spec, parent, vars);
+    for (auto& spec : part["objects"]) BuildObject(spec, parent, vars, depth);
+    file_ = outer;
     --fragmentDepth_;
   }
 
+  // Reads the fragment and makes it the file that messages name.
   json ReadFragment(const json& inc) {
-    if (!inc.is_string()) Fail("", "\"include\" takes file names");
+    if (!inc.is_string()) Fail(file_, "\"include\" takes file names");
     auto rel = std::filesystem::path(inc.get<std::string>());
     if (rel.is_absolute() || rel.lexically_normal().string().rfind("..", 0) == 0)
-      Fail("", "include \"" + rel.string() + "\" must stay inside the scenes folder");
-    return ParseJson(ReadFile(dir_ / rel), rel.string());
+      Fail(file_, "include \"" + rel.string() + "\" must stay inside the scenes folder");
+    json part = ParseJson(ReadFile(dir_ / rel), rel.string());
+    file_ = rel.string();
+    if (!part.is_object() || !part.value("objects", json::array()).is_array())
+      Fail(file_, "a fragment needs an \"objects\" list");
+    if (!part.contains("objects")) part["objects"] = json::array();
+    return part;
   }
 
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-    throw SceneError(source_ + (where.empty() ? "" : ": " + where) + ": " + what);
+    throw SceneError(where + ": " + what);
   }
 
-  void BuildObject(const json& raw, SceneObject* parent, const Vars& vars) {
-    if (!raw.is_object()) Fail(parent ? parent->Path() : "", "an object entry must be a JSON object");
-    if (raw.contains("include") && !raw.contains("name")) return BuildFragment(raw["include"], parent, vars);
-    if (raw.contains("copies")) return BuildCopies(raw, parent, vars);
-    json spec = Substitute(raw, vars);
-    if (!spec.contains("name") || !spec["name"].is_string())
-      Fail(parent ? parent->Path() : "", "an object needs a \"name\"");
+  // The current file and, below the top, the object being built.
+  std::string Here(const SceneObject* object) const {
+    return object ? file_ + ": object " + object->Path() : file_;
+  }
+
+  // For one copy of an object with "copies" the copy keys are already dealt
+  // with, and `position`, when given, replaces the entry's own.
+  void BuildObject(const json& raw, SceneObject* parent, const Vars& vars, int depth, bool isCopy = false,
+                   const json* position = nullptr) {
+    context_ = Here(parent);
+    if (!raw.is_object()) Fail(Here(parent), "an object entry must be a JSON object");
+    if (depth >= kMaxObjectNesting)
+      Fail(Here(parent), "objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels");
+    if (raw.contains("include") && !raw.contains("name")) return BuildFragment(raw["include"], parent, vars, depth);
+    if (raw.contains("copies") && !isCopy) return BuildCopies(raw, parent, vars, depth);
+    if (!raw.contains("name") || !raw["name"].is_string()) Fail(Here(parent), "an object needs a \"name\"");
+    json spec = json::object();
+    for (auto& [key, value] : raw.items()) {
+      if (key == "children" || (isCopy && IsOneOf(key, kCopyKeys))) continue;
+      if (!IsOneOf(key, kObjectKeys))
+        Fail(Here(parent), "object " + raw["name"].get<std::string>() + ": unknown key \"" + key + "\"");
+      spec[key] = Substitute(value, vars);
+    }
+    if (position) spec["position"] = *position;
+    if (!spec["name"].is_string()) Fail(Here(parent), "an object's \"name\" must be text");
+    if (created_.size() >= kMaxSceneObjects)
+      Fail(Here(parent), "the scene would hold more than " + std::to_string(kMaxSceneObjects) + " objects");
     auto* obj = engine_.world().CreateObject(spec["name"].get<std::string>(), parent);
     created_.push_back(obj);
-    std::string where = "object " + obj->Path();
-    for (auto& [key, value] : spec.items()) {
-      static const char* known[] = {"name", "active", "position", "rotation", "scale", "rect", "components", "children",
-                                    "surviveSceneLoads"};
-      if (std::find(std::begin(known), std::end(known), key) == std::end(known))
-        Fail(where, "unknown key \"" + key + "\"");
-    }
+    std::string where = Here(obj);
+    context_ = where;
     ApplyTransform(*obj, spec, where);
     if (spec.contains("rect")) AddComponent(*obj, json{{"type", "RectTransform"}, {"fields", spec["rect"]}}, where);
-    for (auto& c : spec.value("components", json::array())) AddComponent(*obj, c, where);
-    for (auto& child : raw.value("children", json::array())) BuildObject(child, obj, vars);
-    if (spec.value("surviveSceneLoads", false)) obj->MarkSurviveSceneLoads();
-    if (spec.contains("active")) obj->SetActive(spec["active"].get<bool>());
+    for (auto& c : List(spec, "components", where)) AddComponent(*obj, c, where);
+    for (auto& child : List(raw, "children", where)) BuildObject(child, obj, vars, depth + 1);
+    context_ = where;
+    if (Flag(spec, "surviveSceneLoads", where).value_or(false)) obj->MarkSurviveSceneLoads();
+    if (auto active = Flag(spec, "active", where)) obj->SetActive(*active);
   }
 
-  void BuildCopies(const json& raw, SceneObject* parent, const Vars& vars) {
+  // An absent list reads as empty; anything else but a list is an error.
+  const json& List(const json& spec, const char* key, const std::string& where) {
+    static const json empty = json::array();
+    if (!spec.contains(key)) return empty;
+    if (!spec[key].is_array()) Fail(where, "\"" + std::string(key) + "\" must be a list");
+    return spec[key];
+  }
+
+  std::optional<bool> Flag(const json& spec, const char* key, const std::string& where) {
+    if (!spec.contains(key)) return std::nullopt;
+    if (!spec[key].is_boolean()) Fail(where, "\"" + std::string(key) + "\" must be true or false");
+    return spec[key].get<bool>();
+  }
+
+  void BuildCopies(const json& raw, SceneObject* parent, const Vars& vars, int depth) {
+    std::string where = Here(parent);
     json countJ = Substitute(raw["copies"], vars);
-    if (!countJ.is_number_integer() || countJ.get<int>() < 0)
-      Fail(parent ? parent->Path() : "", "\"copies\" must be a whole number");
+    if (!countJ.is_number_integer() || countJ.get<int64_t>() < 0 || countJ.get<int64_t>() > kMaxCopies)
+      Fail(where, "\"copies\" must be a whole number from 0 to " + std::to_string(kMaxCopies));
     int count = countJ.get<int>();
-    json perCopy = raw.value("vars", json::object());
-    json step = raw.value("step", json::array({0, 0, 0}));
-    json one = raw;
-    one.erase("copies");
-    one.erase("vars");
-    one.erase("step");
+    const json perCopy = raw.value("vars", json::object());
+    if (!perCopy.is_object()) Fail(where, "\"vars\" must map names to lists");
+    for (auto& [name, list] : perCopy.items())
+      if (!list.is_array() || static_cast<int>(list.size()) < count)
+        Fail(where, "copy variable \"" + name + "\" needs one value per copy");
+    const json step = raw.value("step", json::array({0, 0, 0}));
+    bool stepped = step.is_array() && step.size() >= 2;
+    if (stepped)
+      for (auto& d : step)
+        if (!d.is_number()) Fail(where, "\"step\" must be [dx, dy] or [dx, dy, dz]");
     for (int k = 0; k < count; ++k) {
       Vars v = vars;
       v["n"] = k + 1;
       v["i"] = k;
-      for (auto& [name, list] : perCopy.items()) {
-        if (!list.is_array() || static_cast<int>(list.size()) < count)
-          Fail(parent ? parent->Path() : "", "copy variable \"" + name + "\" needs one value per copy");
-        v[name] = list[k];
+      for (auto& [name, list] : perCopy.items()) v[name] = list[k];
+      if (!stepped) {
+        BuildObject(raw, parent, v, depth, true);
+        continue;
       }
-      json copy = one;
-      if (step.is_array() && step.size() >= 2) {
-        json pos = Substitute(copy.value("position", json::array({0, 0, 0})), v);  // "{x}" per copy, then the step
-        for (size_t a = 0; a < 3; ++a) {
-          double base = a < pos.size() && pos[a].is_number() ? pos[a].get<double>() : 0;
-          double d = a < step.size() ? step[a].get<double>() : 0;
-          if (a < pos.size()) pos[a] = base + d * k; else pos.push_back(base + d * k);
-        }
-        copy["position"] = pos;
+      json pos = Substitute(raw.value("position", json::array({0, 0, 0})), v);  // "{x}" per copy, then the step
+      if (!pos.is_array()) Fail(where, "position: expected [x, y] or [x, y, z]");
+      for (size_t a = 0; a < 3; ++a) {
+        double base = a < pos.size() && pos[a].is_number() ? pos[a].get<double>() : 0;
+        double d = a < step.size() ? step[a].get<double>() : 0;
+        if (a < pos.size()) pos[a] = base + d * k; else pos.push_back(base + d * k);
       }
-      BuildObject(copy, parent, v);
+      BuildObject(raw, parent, v, depth, true, &pos);
     }
   }
 
@@ -216,9 +252,11 @@ class SceneBuilder {
     for (auto& [key, v] : spec.items())
       if (key != "type" && key != "fields" && key != "onClick" && key != "enabled")
         Fail(where + ": component " + type, "unknown key \"" + key + "\"");
-    auto* c = obj.AddComponent(*info);
-    if (spec.contains("enabled")) c->SetEnabled(spec["enabled"].get<bool>());
     std::string cwhere = where + ": component " + type;
+    context_ = cwhere;
+    std::optional<bool> enabled = Flag(spec, "enabled", cwhere);
+    auto* c = obj.AddComponent(*info);
+    if (enabled) c->SetEnabled(*enabled);
     if (spec.contains("fields")) fields_.push_back({c, spec["fields"], cwhere});
     if (spec.contains("onClick")) {
       auto* button = dynamic_cast<Button*>(c);
@@ -231,6 +269,7 @@ class SceneBuilder {
     if (!p.fields.is_object()) Fail(p.where, "\"fields\" must be a JSON object");
     const TypeInfo& type = p.component->Type();
     for (auto& [name, j] : p.fields.items()) {
+      context_ = p.where + ": field \"" + name + "\"";
       const FieldInfo* f = type.FindField(name);
       if (!f) {
         std::vector<std::string> names;
@@ -248,8 +287,11 @@ class SceneBuilder {
 
   void ApplyClicks(const PendingClicks& p) {
     if (!p.bindings.is_array()) Fail(p.where, "\"onClick\" must be a list");
+    context_ = p.where + ": onClick";
     for (auto& b : p.bindings) {
-      std::string handler = b.value("handler", "");
+      if (!b.is_object() || !b.contains("handler") || !b["handler"].is_string())
+        Fail(p.where, "an \"onClick\" entry needs a \"handler\" reading Class.Operation");
+      std::string handler = b["handler"];
       auto dot = handler.find('.');
       if (dot == std::string::npos) Fail(p.where, "handler \"" + handler + "\" must read Class.Operation");
       std::string cls = handler.substr(0, dot), op = handler.substr(dot + 1);
@@ -271,6 +313,7 @@ class SceneBuilder {
 
   std::weak_ptr<Component> ResolveTarget(const json& b, const std::string& cls, const std::string& where) {
     if (b.contains("target")) {
+      if (!b["target"].is_string()) Fail(where, "a click \"target\" must be an object path");
       std::string path = b["target"];
       auto* obj = engine_.world().FindByPath(path);
       if (!obj) Fail(where, "click target path \"" + path + "\" not found");
@@ -289,7 +332,8 @@ class SceneBuilder {
   }
 
   Engine& engine_;
-  std::string source_;
+  std::string file_;     // the file whose objects are being built
+  std::string context_;  // where a value of an unchecked type would be
   std::filesystem::path dir_;
   int fragmentDepth_ = 0;
   std::vector<SceneObject*> created_;
@@ -306,11 +350,15 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 json ParseJson(const std::string& text, const std::string& source) {
+  json doc;
   try {
-    return json::parse(text);
+    doc = json::parse(text);
   } catch (const json::parse_error& e) {
     throw SceneError(source + ": " + e.what());
   }
+  if (JsonNesting(doc, kMaxSceneNesting) > kMaxSceneNesting)
+    throw SceneError(source + ": lists and objects nest deeper than " + std::to_string(kMaxSceneNesting) + " levels");
+  return doc;
 }
 
 }  // namespace
@@ -329,12 +377,16 @@ void LoadSharedAssets(Engine& engine, const std::filesystem::path& assetDir) {
   auto file = assetDir / "materials.json";
   if (!std::filesystem::exists(file)) return;
   json doc = ParseJson(ReadFile(file), file.filename().string());
+  if (!doc.is_object() || !doc.value("materials", json::array()).is_array())
+    throw SceneError("materials.json: needs a \"materials\" list");
   for (auto& m : doc.value("materials", json::array())) {
+    if (!m.is_object() || !m.value("name", json("")).is_string())
+      throw SceneError("materials.json: a material needs a \"name\"");
     auto mat = std::make_shared<Material>();
     mat->name = m.value("name", "");
     Value c;
     auto err = JsonToColor(m.value("color", json::array({1, 1, 1, 1})), c);
-    if (!err.empty()) throw SceneError("materials.json: material " + mat->name + ": " + err);
+    if (!err.empty()) throw SceneError("materials.json: material " + mat->name + ": color: " + err);
     mat->SetMainColor(*c.AsColor());
     if (auto e = m.find("emission"); e != m.end()) {
       if (!e->is_number()) throw SceneError("materials.json: material " + mat->name + ": emission is not a number");

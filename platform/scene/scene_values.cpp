@@ -1,5 +1,6 @@
 #include "platform/scene/scene_values.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/core/engine.h"
@@ -62,7 +63,9 @@ std::string JsonToValue(const json& j, const FieldType& type, const SceneValueCo
       if (!j.is_boolean()) return "expected true or false";
       return out = Value(j.get<bool>()), "";
     case FieldKind::Int:
-      if (!j.is_number_integer()) return "expected a whole number";
+      if (!j.is_number_integer() || j.get<int64_t>() < INT32_MIN || j.get<int64_t>() > INT32_MAX ||
+          (j.is_number_unsigned() && j.get<uint64_t>() > INT32_MAX))
+        return "expected a whole number";
       return out = Value(j.get<int>()), "";
     case FieldKind::Float:
       if (!j.is_number()) return "expected a number";

@@ -61,7 +61,8 @@ PrefStore::~PrefStore() {
   queue_.reset();
 }
 
-void PrefStore::WriteInBackground() {
+void PrefStore::WriteInBackground(bool wait_for_each) {
+  wait_for_each_ = wait_for_each;
   if (!queue_) queue_ = std::make_unique<store::SaveQueue>([this](const auto& e) { return writer_->Write(e); });
 }
 
@@ -138,7 +139,7 @@ bool PrefStore::Save() {
   store::EncodedEntries entries = store::EncodeEntries(values_);
   if (queue_) {
     queue_->Submit(std::move(entries));
-    return true;
+    return wait_for_each_ ? Flush() : true;
   }
   store::SaveResult result = writer_->Write(entries);
   Note(result);

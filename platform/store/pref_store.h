@@ -55,7 +55,9 @@ class PrefStore {
   bool Save();
 
   // From now on saves are written and flushed on one I/O thread. Call before any Save().
-  void WriteInBackground();
+  // With `wait_for_each` every Save() waits for its write and returns its outcome: the
+  // files and the log then come out the same on every run.
+  void WriteInBackground(bool wait_for_each = false);
   // Waits until every save asked for so far is written; false when the last one failed.
   bool Flush();
   // On the main thread, once a frame: logs what the I/O thread reported.
@@ -90,6 +92,7 @@ class PrefStore {
   bool read_only_ = false;
   bool refusal_logged_ = false;
   bool last_save_failed_ = false;
+  bool wait_for_each_ = false;
   int save_count_ = 0;
   std::unique_ptr<store::SlotWriter> writer_;
   std::unique_ptr<store::SaveQueue> queue_;  // after writer_: stops before it goes

@@ -2,7 +2,7 @@
 
 namespace hf::store {
 
-std::string SaveWatch::Update(bool read_only, bool last_save_failed, double now) {
+const char* SaveWatch::Update(bool read_only, bool last_save_failed, double now) {
   if (read_only) return kCannotReadNotice;
   if (!last_save_failed) {
     failing_since_.reset();

@@ -3,7 +3,6 @@
 // disk: at once when the store could not be read at start, and after saves have kept
 // failing for a few seconds (one failed save among good ones is not worth a word).
 #include <optional>
-#include <string>
 
 namespace hf::store {
 
@@ -14,7 +13,7 @@ inline constexpr const char* kCannotReadNotice = "Saved progress can't be read r
 class SaveWatch {
  public:
   // The notice to show now, or "" for none. `now` is real seconds, from any origin.
-  std::string Update(bool read_only, bool last_save_failed, double now);
+  const char* Update(bool read_only, bool last_save_failed, double now);
 
  private:
   std::optional<double> failing_since_;

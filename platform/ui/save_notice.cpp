@@ -35,15 +35,15 @@ SaveNotice* MakeNotice(World& world) {
   root->MarkSurviveSceneLoads();
   root->AddComponent<Canvas>()->sortingOrder = kAboveEveryScreen;
   SceneObject* strip = world.CreateObject("Strip", root);
-  AddRect(*strip, {0.5f, 0, 0}, {0.5f, 0, 0}, {900, 56, 0});
-  strip->transform().localPosition = {0, 44, 0};
+  AddRect(*strip, {0.5f, 0, 0}, {0.5f, 0, 0}, {760, 40, 0});
+  strip->transform().localPosition = {0, 26, 0};  // below the bottom row of every menu
   auto* shade = strip->AddComponent<Image>();
   shade->color = {0, 0, 0, 0.6f};
   shade->raycastTarget = false;
   SceneObject* line = world.CreateObject("Message", strip);
   AddRect(*line, {0, 0, 0}, {1, 1, 0}, {0, 0, 0});
   auto* label = line->AddComponent<Text>();
-  label->fontSize = 30;
+  label->fontSize = 26;
   auto* notice = root->AddComponent<SaveNotice>();
   notice->Label = label;
   return notice;
@@ -54,16 +54,17 @@ SaveNotice* MakeNotice(World& world) {
 void SaveNoticeKeeper::Update(Engine& engine) {
   PrefStore& store = engine.store();
   store.Poll();
-  std::string text = watch_.Update(store.ReadOnly(), store.LastSaveFailed(), engine.device().RealSeconds());
-  if (text == shown_ && (text.empty() || notice_)) return;
+  const char* text = watch_.Update(store.ReadOnly(), store.LastSaveFailed(), engine.device().RealSeconds());
+  bool shown = *text != '\0';
+  if (text == shown_ && (!shown || notice_)) return;
   shown_ = text;
-  if (!notice_ && text.empty()) return;
+  if (!notice_ && !shown) return;
   if (!notice_) notice_ = MakeNotice(engine.world());
-  notice_->Shown = !text.empty();
+  notice_->Shown = shown;
   notice_->Message = text;
   if (Text* label = notice_->Label.get()) {
     label->text = text;
-    label->gameObject().Parent()->SetActive(!text.empty());
+    label->gameObject().Parent()->SetActive(shown);
   }
 }
 

@@ -27,7 +27,7 @@ class SaveNoticeKeeper {
  private:
   store::SaveWatch watch_;
   Ref<SaveNotice> notice_;
-  std::string shown_;
+  const char* shown_ = "";
 };
 
 }  // namespace hf

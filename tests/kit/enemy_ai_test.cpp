@@ -7,7 +7,7 @@
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
-#include "kit/kit_events.h"
+#include "kit/kit_feedback.h"
 #include "kit/paintball.h"
 #include "kit/recording_hooks.h"
 #include "platform/render/scene_3d.h"
@@ -97,11 +97,9 @@ class Enemy : public KitFixture {
   FpsEnemy& Foe(const char* name = "Enemy") { return *world().FindByPath(name)->GetComponent<FpsEnemy>(); }
   FpsPlayer& Player() { return Only<FpsPlayer>(); }
   int BallsInFlight() { return static_cast<int>(world().FindComponents(Paintball::kTypeName).size()); }
-  KitEvents& Events() { return engine().Get<KitEvents>(); }
   // The player fires a shot into the air from where it stands.
   void PlayerShoots() {
-    RaiseKitEvent(engine(), KitEventKind::ShotFired, Player().gameObject().WorldPosition() + Vec3(0, 1.5f, 0),
-                  {0, 1, 0}, true, 1);
+    engine().Get<KitArena>().NotePlayerShot(Player().gameObject().WorldPosition() + Vec3(0, 1.5f, 0));
   }
 };
 
@@ -171,11 +169,12 @@ TEST_F(Enemy, FiresInBurstsAfterItsReaction) {
   foe.CoverSeconds = 2;
   foe.FirstShotDelay = 0.8f;
   std::vector<double> shots;
-  int ticket = Events().Listen([&](const KitEvent& e) {
-    if (e.kind == KitEventKind::ShotFired && !e.byPlayer) shots.push_back(e.time);
-  });
-  Seconds(8);
-  Events().Unlisten(ticket);
+  uint64_t cursor = 0;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    Frames(1);
+    for (const auto& e : engine().Get<KitFeedback>().Since(cursor))
+      if (e.kind == KitEventKind::EnemyShot) shots.push_back(e.time);
+  }
   ASSERT_GE(shots.size(), 6u);
   EXPECT_GE(shots[0], 0.8 * 0.99);
   EXPECT_LT(shots[1] - shots[0], 0.5);
@@ -230,6 +229,27 @@ TEST_F(Enemy, EnemiesKeepApart) {
       Vec3 a = Foe(names[i]).gameObject().WorldPosition(), b = Foe(names[j]).gameObject().WorldPosition();
       EXPECT_GE(glm::length(Vec2(a.x - b.x, a.z - b.z)), 0.99f) << names[i] << names[j];
     }
+}
+
+// Held in place while it has somewhere to go (as if wedged), it takes another way after 2 s.
+TEST_F(Enemy, TakesAnotherWayWhenItHasNotMovedFor2Seconds) {
+  Scene(Arena(30, false, 0));
+  Frames(1);
+  Foe().Alert();
+  Vec3 held = Foe().gameObject().WorldPosition();
+  auto headingAfter = [&](double seconds) {
+    Vec3 heading{0, 0, 0};
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Foe().gameObject().SetWorldPosition(held);
+      Frames(1);
+      if (glm::length(Foe().Velocity()) > 0.1f) heading = glm::normalize(Foe().Velocity());
+    }
+    return heading;
+  };
+  Vec3 before = headingAfter(1.5);
+  ASSERT_LT(before.z, -0.9f);  // straight for the player
+  Vec3 after = headingAfter(1);
+  EXPECT_LT(glm::dot(before, after), 0.98f);
 }
 
 TEST_F(Enemy, SearchesWhereThePlayerWasThenGivesUp) {
@@ -304,7 +324,7 @@ TEST_F(Enemy, BurstsWithPaintFallsAndThenLeavesTheMatch) {
   Foe().TakeDamage(1000);
   EXPECT_EQ(Foe().State, EnemyState::Dead);
   EXPECT_TRUE(Foe().gameObject().ActiveSelf());
-  EXPECT_EQ(Events().Count(KitEventKind::EnemyDied), 1);
+  EXPECT_EQ(hooks->enemyDeaths, 1);
   size_t hits = hooks->hits.size();
   Seconds(0.6);
   EXPECT_NEAR(Foe().DeathProgress(), 1, 1e-3f);

@@ -4,7 +4,7 @@
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
-#include "kit/kit_events.h"
+#include "kit/kit_feedback.h"
 #include "kit/paint_splat.h"
 #include "kit/recording_hooks.h"
 #include "platform/app/application.h"
@@ -173,13 +173,25 @@ TEST_F(Paintballs, APillarStopsBallsOnItsCurvedSurfaceNotItsBoundingBox) {
 
 TEST_F(Paintballs, AFastBallDoesNotTunnelThroughAThinWall) {
   Scene(kProps);
-  auto& events = engine().Get<KitEvents>();
+  uint64_t cursor = engine().Get<KitFeedback>().LastSerial();
   // 240 m/s: 4 m a frame, the sheet 2 cm thick.
   Shoot({6, 1, 2.3f}, {0, 0, 240}, 10);
   Frames(5);
-  ASSERT_EQ(events.Count(KitEventKind::PaintballLanded), 1);
-  EXPECT_NEAR(events.Last(KitEventKind::PaintballLanded).position.z, 4.99f - 0.06f, 1e-3f);
-  EXPECT_EQ(events.Last(KitEventKind::PaintballLanded).direction, Vec3(0, 0, -1));
+  auto events = engine().Get<KitFeedback>().Since(cursor);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, KitEventKind::SurfaceHit);
+  EXPECT_NEAR(events[0].where.z, 4.99f - 0.06f, 1e-3f);
+  auto splats = Splats();
+  ASSERT_EQ(splats.size(), 1u);
+  EXPECT_NEAR(splats[0]->WorldPosition().z, 4.99f, 1e-3f);
+  EXPECT_NEAR((splats[0]->WorldRotation() * Vec3(0, 1, 0)).z, -1, 1e-4f);
+}
+
+TEST_F(Paintballs, AFastBallDoesNotTunnelThroughAnEnemy) {
+  // 300 m/s: 5 m a frame, further than the enemy is wide, from 2 m short of it to 2 m past it.
+  Shoot({0, 1, 2.6f}, {0, 0, 300}, 10);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Target().HitPoints, 20);
 }
 
 TEST_F(Paintballs, ThePlayersOwnBallsPassThePlayer) {

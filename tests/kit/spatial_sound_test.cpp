@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/kit_events.h"
+#include "kit/kit_feedback.h"
 #include "kit/recording_hooks.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
@@ -49,8 +49,8 @@ class SoundBoardTest : public KitFixture {};
 TEST_F(SoundBoardTest, AnEnemysShotIsQuieterFarAwayAndOnItsSide) {
   Scene(kRig);
   Frames(1);
-  RaiseKitEvent(engine(), KitEventKind::ShotFired, {10, 1.7f, 0}, {-1, 0, 0}, false);
-  RaiseKitEvent(engine(), KitEventKind::PlayerHit, {0, 1, 0}, {1, 0, 0});
+  ReportKitEvent(engine(), KitEventKind::EnemyShot, {10, 1.7f, 0});
+  ReportKitEvent(engine(), KitEventKind::PlayerHit, {0, 1, 0});
   Frames(1);
   auto mix = engine().Get<AudioSystem>().Mix();
   ASSERT_EQ(mix.size(), 2u);

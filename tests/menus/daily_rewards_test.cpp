@@ -173,6 +173,54 @@ TEST_F(DailyRewardsTest, AnAmountBelowOneAnnouncesTheUnitAlone) {
   EXPECT_EQ(SavedInt("LastReward"), 3);
 }
 
+struct AheadCase {
+  const char* what;
+  ClockTicks ahead;  // of the device's clock
+  int debugHours;
+  bool moved;  // ahead of the rewards' own clock (the device's plus the offset)
+  double dueHours;  // until the next day is offered
+};
+
+class ClaimAheadTest : public DailyRewardsTest, public ::testing::WithParamInterface<AheadCase> {};
+
+// However far ahead the stamp was, the wait is a day of the clock from the
+// moment the panel first saw it, and the day after the stored one follows.
+TEST_P(ClaimAheadTest, IsMovedToTheClockOnceAndTheCycleGoesOn) {
+  const auto& c = GetParam();
+  auto stored = FormatIso8601(clock().Now().Plus(c.ahead));
+  engine().store().SetInt("LastReward", 2);
+  engine().store().SetString("LastRewardTime", stored);
+  engine().store().SetInt("DebugTime", c.debugHours);
+  auto before = clock().Now().instant + hours{c.debugHours};
+  auto& rewards = Open();
+  int cash = Cash();
+  EXPECT_EQ(rewards.AvailableDay, 0);
+  EXPECT_EQ(SavedInt("LastReward"), 2);
+  auto saved = ParseIso8601(SavedString("LastRewardTime"));
+  ASSERT_TRUE(saved);
+  if (c.moved) {
+    EXPECT_GE(saved->instant, before);
+    EXPECT_LE(saved->instant, clock().Now().instant + hours{c.debugHours});
+  } else {
+    EXPECT_EQ(SavedString("LastRewardTime"), stored);
+  }
+  Hours(c.dueHours - 0.1);
+  Frames(1);
+  EXPECT_EQ(rewards.AvailableDay, 0);
+  Hours(0.1);
+  Frames(1);
+  EXPECT_EQ(rewards.AvailableDay, 3);
+  EXPECT_EQ(Cash(), cash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DailyRewards, ClaimAheadTest,
+    ::testing::Values(AheadCase{"ATick", ClockTicks{1}, 0, true, 24}, AheadCase{"ThreeDays", hours{72}, 0, true, 24},
+                      AheadCase{"FourYears", hours{24 * 365 * 4}, 0, true, 24},
+                      AheadCase{"WithinTheDebugOffset", hours{10}, 25, false, 9},
+                      AheadCase{"PastTheDebugOffset", hours{30}, 25, true, 24}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 class UnreadableClaimTest : public DailyRewardsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnreadableClaimTest, CountsAsNeverClaimed) {

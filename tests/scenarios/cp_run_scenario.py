@@ -16,6 +16,7 @@ expect-output: lines:
   # cp-list-route: PATH    the live list address answers as that server route (/huge, /hang ...)
   # cp-server: unreachable the base address names a loopback port nothing listens on
   # cp-server: untrusted   the game trusts another certificate than the server's
+  # cp-pictures: DIR       the files of DIR (relative to the script) are served as /pics/NAME
 """
 
 import argparse
@@ -33,7 +34,7 @@ RUN_SECONDS = 300
 
 def read_header(script):
     header = {'config': None, 'expect-exit': 0, 'expect-output': [], 'cp-list': None,
-              'cp-list-route': None, 'cp-server': None}
+              'cp-list-route': None, 'cp-server': None, 'cp-pictures': None}
     with open(script, encoding='utf-8') as f:
         for line in f:
             line = line.rstrip('\r\n')
@@ -78,6 +79,8 @@ def fill_site(site, header, script_dir, base):
     if header['cp-list-route']:
         with open(os.path.join(site, LIST_PATH + '.route'), 'w') as f:
             f.write(header['cp-list-route'])
+    if header['cp-pictures']:
+        shutil.copytree(os.path.join(script_dir, header['cp-pictures']), os.path.join(site, 'pics'))
 
 
 def write_config(work, header, script_dir, base, ca_file):

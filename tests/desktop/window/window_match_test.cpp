@@ -13,7 +13,7 @@
 #include "kit/fps_player.h"
 #include "kit/fps_weapon_handler.h"
 #include "kit/kit_arena.h"
-#include "kit/kit_events.h"
+#include "kit/kit_feedback.h"
 #include "kit/paintball.h"
 #include "platform/app/application.h"
 #include "platform/render/quality_preset.h"
@@ -75,11 +75,12 @@ class WindowMatchTest : public ::testing::Test {
   FpsWeaponHandler& Weapons() { return *Player().gameObject().GetComponent<FpsWeaponHandler>(); }
   // Runs frames until the kit reports `kind`; false after `limit` frames.
   bool RunUntil(KitEventKind kind, int limit) {
-    auto& events = match_->engine().Get<KitEvents>();
-    int before = events.Count(kind);
+    auto& feedback = match_->engine().Get<KitFeedback>();
+    uint64_t cursor = feedback.LastSerial();
     for (int i = 0; i < limit; ++i) {
       match_->Run(1);
-      if (events.Count(kind) > before) return true;
+      for (auto& e : feedback.Since(cursor))
+        if (e.kind == kind) return true;
     }
     return false;
   }

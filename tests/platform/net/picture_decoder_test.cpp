@@ -1,55 +1,18 @@
 #include "platform/net/picture_decoder.h"
 
 #include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
 
 #include <ostream>
 
 #include "platform/net/plain_server_test.h"
+#include "support/crafted_pictures.h"
 
 namespace hf {
 namespace {
 
-void AppendBytes(void* context, void* data, int size) {
-  static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
-}
-
-std::vector<uint8_t> Pattern(int width, int height, int channels) {
-  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * channels);
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 37 % 251);
-  return pixels;
-}
-
-std::string EncodePng(int width, int height, int channels, const std::vector<uint8_t>& pixels) {
-  std::string bytes;
-  stbi_write_png_to_func(AppendBytes, &bytes, width, height, channels, pixels.data(), width * channels);
-  return bytes;
-}
-
-std::string EncodeJpeg(int width, int height, const std::vector<uint8_t>& rgb) {
-  std::string bytes;
-  stbi_write_jpg_to_func(AppendBytes, &bytes, width, height, 3, rgb.data(), 95);
-  return bytes;
-}
-
-// A PNG signature and IHDR claiming the given size, with no pixel data behind it.
-std::string PngHeader(uint32_t width, uint32_t height) {
-  std::string bytes("\x89PNG\r\n\x1a\n", 8);
-  bytes += std::string("\0\0\0\x0dIHDR", 8);
-  for (uint32_t value : {width, height})
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xFF);
-  bytes += std::string("\x08\x06\0\0\0", 5);
-  bytes += std::string(4, '\0');  // CRC, which the decoder does not check
-  return bytes;
-}
-
-// A JPEG start and frame header claiming the given size.
-std::string JpegHeader(uint16_t width, uint16_t height) {
-  std::string bytes("\xFF\xD8\xFF\xC0\x00\x11\x08", 7);
-  for (uint16_t value : {height, width}) bytes += {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
-  bytes += std::string("\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01", 10);
-  return bytes;
-}
+using test::EncodeJpeg;
+using test::EncodePng;
+using test::Pattern;
 
 TEST(PictureDecoderTest, DecodesPngPixelsExactly) {
   std::vector<uint8_t> pixels = Pattern(5, 3, 4);
@@ -116,10 +79,16 @@ std::string TruncatedPng() {
   return png.substr(0, png.size() / 2);
 }
 
+std::string BadChecksumPng() {
+  std::string png = EncodePng(4, 4, 4, Pattern(4, 4, 4));
+  png[29] = static_cast<char>(png[29] ^ 0x55);  // inside the header chunk's CRC
+  return png;
+}
+
 std::string Bmp() {
   std::string bytes;
   std::vector<uint8_t> pixels = Pattern(2, 2, 3);
-  stbi_write_bmp_to_func(AppendBytes, &bytes, 2, 2, 3, pixels.data());
+  stbi_write_bmp_to_func(test::AppendBytes, &bytes, 2, 2, 3, pixels.data());
   return bytes;
 }
 
@@ -128,17 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"Empty", ""}, RefusedCase{"Text", "this is not a picture"},
                       RefusedCase{"PngSignatureThenJunk", std::string("\x89PNG\r\n\x1a\n", 8) + "junk junk junk"},
                       RefusedCase{"TruncatedPng", TruncatedPng()},
-                      RefusedCase{"PngClaiming5000x5000", PngHeader(5000, 5000)},
-                      RefusedCase{"PngTooWide", PngHeader(kMaxPictureSide + 1, 1)},
-                      RefusedCase{"PngTooTall", PngHeader(1, kMaxPictureSide + 1)},
-                      RefusedCase{"PngZeroSized", PngHeader(0, 0)},
-                      RefusedCase{"JpegClaiming5000x5000", JpegHeader(5000, 5000)},
-                      RefusedCase{"JpegHeaderOnly", JpegHeader(8, 8)},
-                      RefusedCase{"BmpIsNotAccepted", Bmp()}),
+                      RefusedCase{"PngClaiming5000x5000", test::PngHeaderOnly(5000, 5000)},
+                      RefusedCase{"PngTooWide", test::PngHeaderOnly(kMaxPictureSide + 1, 1)},
+                      RefusedCase{"PngTooTall", test::PngHeaderOnly(1, kMaxPictureSide + 1)},
+                      RefusedCase{"PngZeroSized", test::PngHeaderOnly(0, 0)},
+                      RefusedCase{"JpegClaiming5000x5000", test::JpegHeaderOnly(5000, 5000)},
+                      RefusedCase{"JpegHeaderOnly", test::JpegHeaderOnly(8, 8)},
+                      RefusedCase{"BmpIsNotAccepted", Bmp()},
+                      RefusedCase{"JpegWithMoreThan256HuffmanCodes", test::JpegWithOversizedHuffmanTable()},
+                      RefusedCase{"JpegWith257HuffmanCodes", test::JpegWithOversizedHuffmanTable(257)},
+                      RefusedCase{"PngWithBadHeaderChecksum", BadChecksumPng()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureDecoderTest, OversizeIsRefusedBeforeDecoding) {
-  PictureResult result = DecodePicture(PngHeader(5000, 5000));
+  PictureResult result = DecodePicture(test::PngHeaderOnly(5000, 5000));
   EXPECT_NE(result.error.find("5000x5000"), std::string::npos) << result.error;
 }
 

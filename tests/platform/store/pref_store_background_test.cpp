@@ -124,3 +124,25 @@ TEST(PrefStoreBackground, ManyRequestsInARowEndWithTheLastState) {
 
 }  // namespace
 }  // namespace hf::store_test
+
+namespace hf::store_test {
+namespace {
+
+TEST(PrefStoreBackground, WaitingForEachSaveGivesItsOutcomeAndTheSameFiles) {
+  StoreDir dir;
+  auto faults = std::make_shared<store::FileFaults>();
+  PrefStore store(dir.path(), {}, faults);
+  store.WriteInBackground(true);
+  for (int32_t n = 1; n <= 3; ++n) {
+    store.SetInt("n", n);
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_EQ(store.SaveCount(), 3);
+  EXPECT_EQ(store::ReadSlot(dir.path(), 0).store.generation, 3u);
+  EXPECT_EQ(store::ReadSlot(dir.path(), 1).store.generation, 2u);
+  faults->Fail(store::FileOp::Write, EIO);
+  EXPECT_FALSE(store.Save());
+}
+
+}  // namespace
+}  // namespace hf::store_test

@@ -10,14 +10,14 @@ namespace hf::test {
 namespace {
 
 // Saves every frame, as a game that keeps its progress on disk would, with its writes on
-// the I/O thread and waited for at each frame's end.
+// the I/O thread and waited for, as the automation driver has them.
 class SaveNoticeTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
     engine_.reset();
     EngineOptions o = Options();
-    o.saveWriting = SaveWriting::InBackgroundSettledEachFrame;
+    o.saveWriting = SaveWriting::InBackgroundWaited;
     engine_ = std::make_unique<Engine>(o, device_);
     Scene(R"({"objects": [{"name": "Thing"}]})");
   }
@@ -51,7 +51,7 @@ TEST_F(SaveNoticeTest, ComesAfterThreeSecondsOfFailingSavesAndGoesWithTheFirstGo
   EXPECT_TRUE(Notice()->Shown);
 
   Disk().Clear();
-  SavingSeconds(2.0 / 60);  // the good save is written at the end of a frame and seen in the next
+  SavingSeconds(1.0 / 60);
   EXPECT_FALSE(Notice()->Shown);
   EXPECT_FALSE(Notice()->Label->gameObject().ActiveInHierarchy());
 }

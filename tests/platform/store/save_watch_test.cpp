@@ -19,13 +19,13 @@ TEST(SaveWatch, SpeaksAfterThreeSecondsOfFailingSavesAndStopsAtTheFirstGoodOne) 
       {4.0, true, kCannotSaveNotice},     {9.0, true, kCannotSaveNotice}, {10.0, false, ""},
       {11.0, true, ""},  {13.9, true, ""}, {14.0, true, kCannotSaveNotice},
   };
-  for (const auto& m : timeline) EXPECT_EQ(watch.Update(false, m.failed, m.at), m.shown) << "at " << m.at;
+  for (const auto& m : timeline) EXPECT_STREQ(watch.Update(false, m.failed, m.at), m.shown) << "at " << m.at;
 }
 
 TEST(SaveWatch, AStoreThatCouldNotBeReadIsSaidAtOnce) {
   SaveWatch watch;
-  EXPECT_EQ(watch.Update(true, false, 0), kCannotReadNotice);
-  EXPECT_EQ(watch.Update(true, true, 10), kCannotReadNotice);
+  EXPECT_STREQ(watch.Update(true, false, 0), kCannotReadNotice);
+  EXPECT_STREQ(watch.Update(true, true, 10), kCannotReadNotice);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "advertising/cp_picture.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/net/picture_budget.h"
+#include "platform/net/texture_from_picture.h"
+#include "platform/ui/ui_layout.h"
+
+namespace hf {
+
+std::shared_ptr<Texture> DecodePromotionPicture(Engine& engine, std::string_view bytes, std::string name,
+                                                const SceneObject* slot) {
+  auto side = [](float from, float to) { return static_cast<int>(std::ceil(std::abs(to - from))); };
+  std::optional<UiRect> placed = slot ? ScreenRect(*slot) : std::nullopt;
+  UiRect rect = placed.value_or(kScreenRect);
+  // A slot laid out to nothing yet would shrink the picture to a dot.
+  if (side(rect.x0, rect.x1) < 1 || side(rect.y0, rect.y1) < 1) rect = kScreenRect;
+  PictureFit fit;
+  fit.maxWidth = side(rect.x0, rect.x1);
+  fit.maxHeight = side(rect.y0, rect.y1);
+  return DecodeTexture(bytes, std::move(name), fit, &engine.Get<PictureBudget>());
+}
+
+}  // namespace hf

@@ -1,0 +1,31 @@
+#include "kit/kit_feedback.h"
+
+namespace hf {
+
+void KitFeedback::Report(KitEvent event) {
+  event.serial = ++serial_;
+  event.time = engine_.clock().GameTime();
+  events_.push_back(event);
+  while (events_.size() > kKept) events_.pop_front();
+}
+
+std::vector<KitEvent> KitFeedback::Since(uint64_t& cursor) const {
+  std::vector<KitEvent> out;
+  for (auto& e : events_)
+    if (e.serial > cursor) out.push_back(e);
+  cursor = serial_;
+  return out;
+}
+
+void ReportKitEvent(Engine& engine, KitEventKind kind, const Vec3& where, const Vec3& direction, bool byPlayer,
+                    int slot) {
+  KitEvent event;
+  event.kind = kind;
+  event.where = where;
+  event.direction = direction;
+  event.byPlayer = byPlayer;
+  event.slot = slot;
+  engine.Get<KitFeedback>().Report(event);
+}
+
+}  // namespace hf
