@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "app/demo.h"
+#include "platform/app/application.h"
 
 #ifdef HF_WINDOW_BUILD
 #include "platform/desktop/clipboard_share_sink.h"
@@ -68,6 +69,8 @@ class WindowLoop {
   bool Leaving() { return session_.engine().QuitRequested(); }
   void DrawAndPresent() {
     backend_.HoldPointerFor(session_.engine());
+    // Read every picture, so a quality chosen in the settings shows in the next one.
+    backend_.SetQuality(session_.engine().Get<Application>().QualityLevel());
     backend_.Draw(session_.engine());
     backend_.Present();
   }
@@ -107,6 +110,7 @@ int WindowLoop::RunFrames(int frames, const std::optional<std::filesystem::path>
     DrawAndPresent();
   }
   if (!screenshot) return End(0);
+  backend_.SetQuality(session_.engine().Get<Application>().QualityLevel());
   backend_.Draw(session_.engine());
   std::string why;
   if (!backend_.SaveScreenshot(*screenshot, why)) {

@@ -54,12 +54,14 @@ float AudioSystem::GainOf(const AudioSource& source) const {
   return gain;
 }
 
-void AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot) {
+void AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot, VoiceShape shape) {
   if (!oneShot) StopVoices(source, false);
   const bool loop = !oneShot && source.loop;
   if (!loop) played_.push_back(clip->name);
   auto self = std::static_pointer_cast<AudioSource>(source.shared_from_this());
-  voices_.push_back(Voice{self, std::move(clip), 0, loop, oneShot});
+  shape.volumeScale = std::isfinite(shape.volumeScale) ? std::clamp(shape.volumeScale, 0.0f, 1.0f) : 0.0f;
+  shape.pan = std::isfinite(shape.pan) ? std::clamp(shape.pan, -1.0f, 1.0f) : 0.0f;
+  voices_.push_back(Voice{self, std::move(clip), 0, loop, oneShot, shape});
 }
 
 void AudioSystem::StopVoices(const AudioSource& source, bool alsoOneShots) {
@@ -84,12 +86,16 @@ void AudioSystem::AdvanceFrame(double seconds) {
   PruneVoices();
 }
 
-void AudioSystem::RenderFrame(double seconds) {
+std::vector<VoiceMix> AudioSystem::Mix() const {
   std::vector<VoiceMix> mix;
-  if (!Silent())
-    for (auto& v : voices_) mix.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()), v.loop});
-  output_->Render(mix, seconds);
+  if (Silent()) return mix;
+  for (auto& v : voices_)
+    if (Sounding(v))
+      mix.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()) * v.shape.volumeScale, v.loop, v.shape.pan});
+  return mix;
 }
+
+void AudioSystem::RenderFrame(double seconds) { output_->Render(Mix(), seconds); }
 
 void AudioSystem::PruneVoices() {
   std::erase_if(voices_, [this](const Voice& v) { return !Sounding(v); });

@@ -80,12 +80,10 @@ class TouchMatchDrawn : public LevelFixture {
   std::unique_ptr<DesktopBackend> backend_;
 };
 
-bool Near(Rgb c, Rgb want, int tolerance) {
-  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-         std::abs(c.b - want.b) <= tolerance;
+// A HUD box's 60% dark blue over the sky: much darker than the sky just below the box.
+bool DarkOverSky(Rgb box, Rgb sky) {
+  return box.r < sky.r * 0.6 && box.g < sky.g * 0.6 && box.b < sky.b * 0.6 && box.b > box.r;
 }
-
-constexpr Rgb kHudBox{52, 79, 113};  // the boxes' dark blue over the sky
 
 class TouchMatchShapes : public TouchMatchDrawn, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
@@ -116,8 +114,8 @@ TEST_P(TouchMatchShapes, TheThumbWalksTheFingerFiresAndTheBannerClearsTheHud) {
   UiRect time = RectOf("PlayCanvas/PlayPanel/LevelDisplay/TimeBox");
   EXPECT_FALSE(banner.Overlaps(enemies));
   EXPECT_FALSE(banner.Overlaps(time));
-  EXPECT_TRUE(Near(At(shot, {enemies.x1 - 4, enemies.y1 - 4}), kHudBox, 8));
-  EXPECT_TRUE(Near(At(shot, {time.x0 + 4, time.y1 - 4}), kHudBox, 8));
+  EXPECT_TRUE(DarkOverSky(At(shot, {enemies.x1 - 4, enemies.y1 - 4}), At(shot, {enemies.x1 - 4, enemies.y0 - 8})));
+  EXPECT_TRUE(DarkOverSky(At(shot, {time.x0 + 4, time.y1 - 4}), At(shot, {time.x0 + 4, time.y0 - 8})));
 
   // The stick came up where the thumb landed, its knob under the thumb; its base lightens the floor.
   UiRect stick = RectOf("PlayCanvas/PlayPanel/TouchControls/Visuals/StickBase");
