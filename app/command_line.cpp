@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: huefire [--headless] [--script FILE|-] [--data-dir DIR] [--config FILE] [--fps N] [--verbose] [--assets DIR]\n"
-    "               [--screenshot FILE] [--frames N]\n";
+    "               [--screenshot FILE] [--frames N] [--window-size WxH] [--safe-area PIXELS] [--touch-ui]\n";
 
 std::filesystem::path DefaultAssetDir() {
   if (const char* env = std::getenv("HF_ASSET_DIR")) return env;
@@ -53,10 +54,12 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
       out.headless = true;
     } else if (a == "--verbose") {
       out.verbose = true;
+    } else if (a == "--touch-ui") {
+      out.touchUi = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--script" || a == "--data-dir" || a == "--config" || a == "--fps" || a == "--assets" ||
-               a == "--screenshot" || a == "--frames") {
+               a == "--screenshot" || a == "--frames" || a == "--window-size" || a == "--safe-area") {
       auto v = value(a.c_str());
       if (!v) return a + " needs a value";
       // An empty path would quietly mean the default (for --data-dir, the player's own profile).
@@ -72,6 +75,19 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
         if (*end || frames < 1 || frames > 1000000) return "--frames takes a whole number from 1 to 1000000";
         out.frames = static_cast<int>(frames);
       }
+      if (a == "--window-size") {
+        int w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384)
+          return "--window-size takes WIDTHxHEIGHT in pixels, each from 64 to 16384";
+        out.windowSize = std::make_pair(w, h);
+      }
+      if (a == "--safe-area") {
+        char* end = nullptr;
+        double inset = std::strtod(v->c_str(), &end);
+        if (*end || !(inset >= 0 && inset <= 1000)) return "--safe-area takes a number of pixels from 0 to 1000";
+        out.safeArea = static_cast<float>(inset);
+      }
       if (a == "--fps") {
         char* end = nullptr;
         long fps = std::strtol(v->c_str(), &end, 10);
@@ -82,8 +98,9 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
       return "unknown option " + a;
     }
   }
-  if ((out.screenshot || out.frames) && (out.headless || out.script))
-    return "--screenshot and --frames need the window (no --headless, no --script)";
+  bool windowOnly = out.screenshot || out.frames || out.windowSize || out.safeArea > 0 || out.touchUi;
+  if (windowOnly && (out.headless || out.script))
+    return "--screenshot, --frames, --window-size, --safe-area and --touch-ui need the window (no --headless, no --script)";
   return std::nullopt;
 }
 
@@ -111,7 +128,7 @@ int RunHuefire(int argc, char** argv) {
   }
   try {
     if (!cl.script && cl.headless) return RunDemo(so);
-    if (!cl.script) return RunWindowOrDemo(so, WindowOptions{cl.frames, cl.screenshot});
+    if (!cl.script) return RunWindowOrDemo(so, WindowOptions{cl.frames, cl.screenshot, cl.windowSize, cl.safeArea, cl.touchUi});
     DriverOptions dopt;
     dopt.verbose = cl.verbose;
     if (*cl.script == "-") return RunScript(so, std::cin, "stdin", dopt);

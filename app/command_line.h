@@ -1,9 +1,10 @@
 #pragma once
 // huefire [--headless] [--script FILE|-] [--data-dir DIR] [--config FILE] [--fps N] [--verbose] [--assets DIR]
-//         [--screenshot FILE] [--frames N]
+//         [--screenshot FILE] [--frames N] [--window-size WxH] [--safe-area PIXELS] [--touch-ui]
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hf {
@@ -17,6 +18,9 @@ struct CommandLine {
   int fps = 60;
   std::optional<std::filesystem::path> screenshot;  // window only: save a PNG after the frames
   std::optional<int> frames;                        // window only: run this many frames, then leave
+  std::optional<std::pair<int, int>> windowSize;    // window only: its size in pixels
+  float safeArea = 0;                               // window only: the UI's inset on every side, pixels
+  bool touchUi = false;                             // window only: the touch controls shown from the start
   bool verbose = false;
   bool help = false;
 };

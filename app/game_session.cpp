@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "level/kit_hooks.h"
+#include "platform/input/controls.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_manager.h"
 
@@ -22,6 +23,7 @@ void GameSession::Boot() {
   engine_.reset();
   engine_ = std::make_unique<Engine>(eo, device_);
   if (options_.echoLog) engine_->log().SetEcho([](const std::string& l) { std::cerr << "log: " << l << "\n"; });
+  engine_->Get<ControlInput>();  // from the first frame on, fingers reach the UI and the match
   LoadSharedAssets(*engine_, options_.assetDir);
   InstallShooterKitHooks(*engine_);
   sceneStarted_ = false;

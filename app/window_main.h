@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/game_session.h"
 
@@ -14,6 +15,12 @@ struct WindowOptions {
   std::optional<int> frames;
   // After those frames, save the picture here.
   std::optional<std::filesystem::path> screenshot;
+  // The window's size in pixels (default 1280x720).
+  std::optional<std::pair<int, int>> size;
+  // Pixels the UI keeps clear of on every side (notches, rounded corners).
+  float safeInset = 0;
+  // Show the touch controls from the start, as on a phone (for screenshots).
+  bool touchUi = false;
 };
 
 inline constexpr int kScreenshotFrames = 60;  // when --screenshot comes without --frames

@@ -16,8 +16,6 @@ void FpsMovement::Reflect(TypeBuilder<FpsMovement>& t) {
   t.Field("Gravity", &FpsMovement::Gravity);
   t.Field("JumpSpeed", &FpsMovement::JumpSpeed);
   t.Field("MaxPitch", &FpsMovement::MaxPitch);
-  t.Field("MouseSensitivity", &FpsMovement::MouseSensitivity);
-  t.Field("KeyTurnSpeed", &FpsMovement::KeyTurnSpeed);
   t.Field("Head", &FpsMovement::Head);
   t.Method("Look", &FpsMovement::Look);
 }
@@ -54,8 +52,7 @@ void FpsMovement::Update() {
   if (driven_) {
     command = *driven_;
   } else {
-    auto controls = ReadPlayerControls(engine().Get<InputState>(), {MouseSensitivity, KeyTurnSpeed}, dt);
-    command = controls.move;
+    command = ReadPlayerControls(engine()).move;
   }
   auto* player = gameObject().GetComponent<FpsPlayer>();
   if (player && player->IsDead()) command = MoveCommand{};

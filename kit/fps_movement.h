@@ -19,8 +19,6 @@ class FpsMovement : public Component {
   float Gravity = 20;
   float JumpSpeed = 6;
   float MaxPitch = 80;
-  float MouseSensitivity = 0.15f;  // degrees per unit of mouse movement
-  float KeyTurnSpeed = 120;        // degrees per second on the arrow keys
   // Pitches with the view; unset: the rig's head.
   ObjectRef Head;
 

@@ -56,7 +56,7 @@ void FpsWeaponHandler::Update() {
   auto* weapon = SelectedWeapon();
   if (!weapon) return;
   weapon->FinishReloadIfDue();
-  auto controls = ReadPlayerControls(engine().Get<InputState>(), {}, dt);
+  auto controls = ReadPlayerControls(engine());
   if (controls.reload) weapon->Reload();
   if (controls.fire) Fire();
 }

@@ -1,17 +1,13 @@
 #pragma once
-// The player's hands on the kit, read from the keyboard and mouse of the
-// platform's InputState: W A S D walk, the mouse (or the arrow keys) looks,
-// Space jumps, the left button (or F) fires, R reloads. Headless nothing is
-// held, so the player stands still unless a script drives it.
+// The player's hands on the kit, from the platform's one control state
+// (platform/input/controls.h): whichever device the player uses (keyboard
+// and mouse, touch, gamepad), the kit sees a move vector, a look turn in
+// degrees, fire held, reload and jump. Headless nothing is held, so the
+// player stands still unless a script drives it.
 #include "kit/movement_step.h"
-#include "platform/input/input_state.h"
+#include "platform/input/controls.h"
 
 namespace hf {
-
-struct LookTuning {
-  float mouseDegrees = 0.15f;  // per unit of mouse movement
-  float keyDegrees = 120.0f;   // per second while an arrow key is held
-};
 
 struct PlayerControls {
   MoveCommand move;
@@ -19,6 +15,8 @@ struct PlayerControls {
   bool reload = false;
 };
 
-PlayerControls ReadPlayerControls(const InputState& input, const LookTuning& look, float dt);
+PlayerControls ReadPlayerControls(const ControlState& state);
+// This frame's controls of the engine's player.
+PlayerControls ReadPlayerControls(Engine& engine);
 
 }  // namespace hf

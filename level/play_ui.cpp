@@ -5,6 +5,7 @@
 #include "advertising/ads_manager.h"
 #include "platform/core/engine.h"
 #include "platform/store/pref_store.h"
+#include "platform/ui/screen.h"
 #include "presentation/sound_manager.h"
 #include "state/game_manager.h"
 #include "state/game_utils.h"
@@ -67,6 +68,13 @@ void PlayUI::Awake() {
   if (auto* sound = SoundManager::Instance())
     if (auto* music = sound->BackgroundLoop.get()) music->volume = 0.4f;
   if (auto* game = GameManager::Instance()) game->IsGameEnded = false;
+}
+
+void PlayUI::Update() {
+  auto* play = PlayPanel.get();
+  if (!play || !play->ActiveSelf() || !engine().Get<Screen>().Interrupted()) return;
+  auto* game = GameManager::Instance();
+  if (!game || !game->IsGameEnded) PauseWithoutAd();
 }
 
 // The reward, the unlock and the save all come before the ad, so quitting during it loses nothing.

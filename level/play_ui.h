@@ -29,6 +29,8 @@ class PlayUI : public Component {
   static PlayUI* Instance();
 
   void Awake() override;
+  // A match the player cannot see or reach (focus lost, phone upright) pauses at once.
+  void Update() override;
 
   void LevelComplete();
   void LevelFail();
@@ -39,6 +41,8 @@ class PlayUI : public Component {
   Routine WaitForAdOnPause();
 
   void OnPauseButtonClick();
+  // The pause screen at once, without the pause button's interstitial: that ad is for a pause the player chose.
+  void PauseWithoutAd();
   void OnResumeButtonClick();
   void OnReplayButtonClick();
   void OnGarageButtonClick();

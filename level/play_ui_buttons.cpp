@@ -35,6 +35,13 @@ void PlayUI::OnPauseButtonClick() {
   SetTimeScale(0);
 }
 
+void PlayUI::PauseWithoutAd() {
+  SetActive(PlayPanel, false);
+  SetActive(PausePanel, true);
+  SetData();
+  SetTimeScale(0);
+}
+
 void PlayUI::OnResumeButtonClick() {
   PlayClick();
   SetActive(PlayPanel, true);

@@ -100,10 +100,14 @@ row("headless level-20 match, data in memory", match_mem and match_mem["times_re
     "{:.0f}")
 
 for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.json")):
-    for scene, name in (("main menu", "BM_WindowMainMenu"), ("level 20", "BM_WindowLevel20")):
+    # The level at each graphics quality (1, medium, is the default).
+    scenes = [("main menu", "BM_WindowMainMenu")]
+    scenes += [(f"level 20 at quality {q}", f"BM_WindowLevel20/{q}") for q in range(3)]
+    for scene, name in scenes:
         b = bench(file, name)
-        row(f"window {scene}, {cores}: median", b and b["median_ms"], "ms", 16.7, "<=")
-        row(f"window {scene}, {cores}: p99", b and b["p99_ms"], "ms", 16.7, "<=")
+        label = f" ({b['label']})" if b and b.get("label") else ""
+        row(f"window {scene}{label}, {cores}: median", b and b["median_ms"], "ms", 16.7, "<=")
+        row(f"window {scene}{label}, {cores}: p99", b and b["p99_ms"], "ms", 16.7, "<=")
 
 if oa:
     import re

@@ -5,6 +5,7 @@
 #include "platform/core/single_instance.h"
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
+#include "state/look_settings.h"
 
 namespace hf {
 
@@ -60,6 +61,7 @@ void GameManager::Start() {
   SelectedLevel.reset();
   SetData();
   SetSavedStates();
+  ApplyStoredLookSettings(engine());
   StartRoutine("GamePlayTime");
 }
 

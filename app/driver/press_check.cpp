@@ -35,9 +35,8 @@ std::string RectText(const UiRect& r) {
 }
 
 // A player can only touch the part of a button that is on the screen.
-UiRect VisiblePart(const UiRect& r) {
-  return {std::max(r.x0, kScreenRect.x0), std::max(r.y0, kScreenRect.y0), std::min(r.x1, kScreenRect.x1),
-          std::min(r.y1, kScreenRect.y1)};
+UiRect VisiblePart(const UiRect& r, const UiRect& screen) {
+  return {std::max(r.x0, screen.x0), std::max(r.y0, screen.y0), std::min(r.x1, screen.x1), std::min(r.y1, screen.y1)};
 }
 
 SceneObject* FirstInactive(SceneObject& o) {
@@ -63,10 +62,12 @@ void Judge(const World& world, const std::vector<SceneObject*>& order, Candidate
   if (!c.button->interactable) return Refuse(c, Stage::NotInteractable, "is not interactable");
   auto rect = ScreenRect(o);
   if (!rect) return Refuse(c, Stage::NoCanvas, "is not under a canvas");
-  if (!rect->Overlaps(kScreenRect))
+  UiRect screen = ScreenArea(o.world());
+  if (!rect->Overlaps(screen))
     return Refuse(c, Stage::OffScreen,
-                  "is off screen: its rect " + RectText(*rect) + " does not overlap the 1920x1080 canvas");
-  c.point = VisiblePart(*rect).Center();
+                  "is off screen: its rect " + RectText(*rect) + " does not overlap the " + FormatFloat(screen.x1) +
+                      "x" + FormatFloat(screen.y1) + " canvas");
+  c.point = VisiblePart(*rect, screen).Center();
   auto it = std::find(order.begin(), order.end(), &o);
   c.drawIndex = it == order.end() ? -1 : static_cast<int>(it - order.begin());
   SceneObject* hit = TopmostRaycastTarget(world, c.point);

@@ -13,7 +13,7 @@ namespace {
 
 bool OnScreen(const SceneObject& o) {
   auto rect = ScreenRect(o);
-  return rect && rect->Overlaps(kScreenRect);
+  return rect && rect->Overlaps(ScreenArea(o.world()));
 }
 
 std::string BindingText(const ClickBinding& b) {

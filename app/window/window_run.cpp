@@ -6,10 +6,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <tuple>
 
 #include "platform/desktop/clipboard_share_sink.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/frame_pacer.h"
+#include "platform/app/application.h"
+#include "platform/input/input_state.h"
 
 namespace hf {
 
@@ -35,7 +38,9 @@ void ReportFirstPicture() {
 
 class WindowLoop {
  public:
-  WindowLoop(DesktopBackend& backend, const SessionOptions& options) : backend_(backend), session_(WithBackgroundSaves(options)) {
+  WindowLoop(DesktopBackend& backend, const SessionOptions& options, bool touchUi)
+      : backend_(backend), session_(WithBackgroundSaves(options)) {
+    if (touchUi) session_.engine().Get<InputState>().SetLastDevice(InputDevice::Touch);
     backend_.DescribeTo(session_.engine());
     backend_.AttachAudio(session_.engine());
     InstallDesktopOutlets(session_.engine());
@@ -46,7 +51,10 @@ class WindowLoop {
  private:
   bool Leaving() { return session_.engine().QuitRequested(); }
   void DrawAndPresent() {
-    backend_.Draw(session_.engine().world());
+    backend_.HoldPointerFor(session_.engine());
+    // Read every picture, so a quality chosen in the settings shows in the next one.
+    backend_.SetQuality(session_.engine().Get<Application>().QualityLevel());
+    backend_.Draw(session_.engine());
     backend_.Present();
     ReportFirstPicture();
   }
@@ -86,7 +94,8 @@ int WindowLoop::RunFrames(int frames, const std::optional<std::filesystem::path>
     DrawAndPresent();
   }
   if (!screenshot) return End(0);
-  backend_.Draw(session_.engine().world());
+  backend_.SetQuality(session_.engine().Get<Application>().QualityLevel());
+  backend_.Draw(session_.engine());
   std::string why;
   if (!backend_.SaveScreenshot(*screenshot, why)) {
     std::cerr << "huefire: screenshot not saved: " << why << "\n";
@@ -101,9 +110,11 @@ int RunWindow(const SessionOptions& options, const WindowOptions& window, std::s
   WindowSettings settings;
   // A counted run is a batch job: no waiting for the screen's refresh.
   settings.vsync = !window.frames && !window.screenshot;
+  if (window.size) std::tie(settings.width, settings.height) = *window.size;
+  settings.safeInset = window.safeInset;
   auto backend = DesktopBackend::Open(settings, why);
   if (!backend) return kNoWindow;
-  WindowLoop loop(*backend, options);
+  WindowLoop loop(*backend, options, window.touchUi);
   if (!window.frames && !window.screenshot) return loop.RunRealTime();
   return loop.RunFrames(window.frames.value_or(kScreenshotFrames), window.screenshot);
 }

@@ -13,7 +13,7 @@ class GameClock {
   void Advance() {
     ++frame_;
     realTicks_ += 1.0;
-    gameTicks_ += timeScale_;
+    if (!held_) gameTicks_ += timeScale_;
   }
   double Step() const { return step_; }
   int64_t FrameCount() const { return frame_; }
@@ -23,7 +23,11 @@ class GameClock {
   double GameTime() const { return gameTicks_ * step_; }
   float TimeScale() const { return timeScale_; }
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
-  float DeltaTime() const { return static_cast<float>(step_ * timeScale_); }
+  float DeltaTime() const { return held_ ? 0.0f : static_cast<float>(step_ * timeScale_); }
+  // Held, game time stands still whatever the time scale says (the game is not
+  // on screen: a phone held upright); real time goes on.
+  void SetHeld(bool held) { held_ = held; }
+  bool Held() const { return held_; }
   float UnscaledDeltaTime() const { return static_cast<float>(step_); }
   // Ticks a wait of `seconds` needs; a tolerance far below a frame absorbs float inputs like 0.1f.
   double TicksFor(double seconds) const { return seconds / step_ - 1e-3; }
@@ -34,6 +38,7 @@ class GameClock {
   double realTicks_ = 0;
   double gameTicks_ = 0;
   float timeScale_ = 1;
+  bool held_ = false;
 };
 
 }  // namespace hf

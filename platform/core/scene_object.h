@@ -34,7 +34,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   const std::string& Name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
   const std::string& SceneName() const { return scene_; }
-  World& world() { return world_; }
+  World& world() const { return world_; }
   std::string Path() const;
 
   SceneObject* Parent() const { return parent_; }

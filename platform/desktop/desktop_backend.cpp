@@ -6,13 +6,15 @@
 #include "platform/core/engine.h"
 #include "platform/gl/screenshot.h"
 #include "platform/desktop/sdl_audio_output.h"
+#include "platform/input/controls.h"
+#include "platform/ui/screen.h"
 
 namespace hf {
 
 std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& settings, std::string& why) {
   auto window = SdlWindow::Open(settings, why);
   if (!window) return nullptr;
-  return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(window)));
+  return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(window), settings.safeInset));
 }
 
 void DesktopBackend::AttachAudio(Engine& engine) {
@@ -34,21 +36,45 @@ PointerSpace DesktopBackend::Space() const {
   int dw = 0, dh = 0, ww = 0, wh = 0;
   window_->DrawableSize(dw, dh);
   window_->WindowSize(ww, wh);
-  return {LetterboxViewport(dw, dh), dh, ww > 0 ? static_cast<float>(dw) / ww : 1.0f};
+  return {{dw, dh, safeInset_}, ww > 0 ? static_cast<float>(dw) / ww : 1.0f};
 }
 
-bool DesktopBackend::Poll(Engine& engine) { return input_.Poll(engine, Space()); }
+bool DesktopBackend::Poll(Engine& engine) {
+  PointerSpace space = Space();
+  auto& screen = engine.Get<Screen>();
+  screen.SetSize(space.shape.width, space.shape.height);
+  screen.SetSafeInset(safeInset_);
+  return input_.Poll(engine, space);
+}
 
-void DesktopBackend::Draw(const World& world) {
+void DesktopBackend::HoldPointerFor(Engine& engine) {
+  bool want = engine.Get<ControlInput>().WantsPointerCapture() && engine.Get<Screen>().Focused();
+  engine.Get<InputState>().SetPointerCaptured(want);
+  if (want == pointerHeld_) return;
+  pointerHeld_ = want;
+  // Without relative mode (some video drivers) the motion still arrives; only the cursor stays.
+  if (SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE) != 0 && want && !holdRefusalLogged_) {
+    holdRefusalLogged_ = true;
+    engine.log().Write(std::string("window: the mouse is not held (") + SDL_GetError() + ")");
+  }
+}
+
+void DesktopBackend::Draw(Engine& engine) {
   int w = 0, h = 0;
   window_->DrawableSize(w, h);
-  renderer_.Draw(world, w, h);
+  ScreenShape shape{w, h, safeInset_};
+  renderer_.Draw(engine.world(), shape);
 }
 
 bool DesktopBackend::SaveScreenshot(const std::filesystem::path& file, std::string& why) const {
   int w = 0, h = 0;
   window_->DrawableSize(w, h);
   return hf::SaveScreenshot(file, w, h, why);
+}
+
+std::vector<uint8_t> DesktopBackend::ReadPicture(int& width, int& height) const {
+  window_->DrawableSize(width, height);
+  return hf::ReadPicture(width, height);
 }
 
 double DesktopBackend::Seconds() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The window build in one piece for the app's loop: the window, the drawing,
-// SDL's events, the sound device and the real-time clock.
+// SDL's events, the mouse held for the match, the sound device and the
+// real-time clock.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,7 +24,16 @@ class DesktopBackend {
   void DescribeTo(Engine& engine) const;
   // Handles waiting events; false once the player has asked to leave.
   bool Poll(Engine& engine);
-  void Draw(const World& world);
+  // Holds the mouse for the match (relative mode) while the controls want it
+  // and the window has focus, and lets it go otherwise; call after the frames.
+  void HoldPointerFor(Engine& engine);
+  bool PointerHeld() const { return pointerHeld_; }
+  void Draw(Engine& engine);
+  // The graphics quality (0 low .. 2 high) the next pictures are drawn at.
+  void SetQuality(int qualityLevel) { renderer_.SetQuality(qualityLevel); }
+  const DesktopRenderer& renderer() const { return renderer_; }
+  // The last drawn picture, RGBA, top row first (call before Present).
+  std::vector<uint8_t> ReadPicture(int& width, int& height) const;
   void Present() { window_->Present(); }
   // Saves the last drawn picture (call before Present).
   bool SaveScreenshot(const std::filesystem::path& file, std::string& why) const;
@@ -32,13 +42,17 @@ class DesktopBackend {
   void Wait(double seconds) const;
 
  private:
-  explicit DesktopBackend(std::unique_ptr<SdlWindow> window) : window_(std::move(window)) {}
+  DesktopBackend(std::unique_ptr<SdlWindow> window, float safeInset)
+      : window_(std::move(window)), safeInset_(safeInset) {}
   PointerSpace Space() const;
 
   // Declared first: the GL objects of the renderer go before the context.
   std::unique_ptr<SdlWindow> window_;
   DesktopRenderer renderer_;
   DesktopInput input_;
+  float safeInset_ = 0;
+  bool pointerHeld_ = false;
+  bool holdRefusalLogged_ = false;
 };
 
 }  // namespace hf

@@ -19,10 +19,15 @@ std::string Failed(const char* what) { return std::string(what) + ": " + SDL_Get
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& why) {
+  // A finger is a touch, not also a mouse click; a mouse is never a finger.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     why = Failed("no video");
     return nullptr;
   }
+  // Pads are welcome but not needed.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   AskForGlEs3();
   SDL_Window* window =
       SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,

@@ -14,6 +14,7 @@ struct WindowSettings {
   int width = 1280;
   int height = 720;
   bool vsync = true;
+  float safeInset = 0;  // pixels the UI keeps clear of on every side
 };
 
 class SdlWindow {

@@ -61,23 +61,83 @@ UiRenderer::~UiRenderer() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void UiRenderer::Draw(const World& world, const Viewport& viewport) {
+namespace {
+
+bool OffScreen(const UiRect& r, Vec2 screen) {
+  return r.x1 <= 0 || r.y1 <= 0 || r.x0 >= screen.x || r.y0 >= screen.y || r.x1 <= r.x0 || r.y1 <= r.y0;
+}
+
+bool CoversTheScreen(const UiRect& r, Vec2 screen) {
+  return r.x0 <= 0 && r.y0 <= 0 && r.x1 >= screen.x && r.y1 >= screen.y;
+}
+
+}  // namespace
+
+std::optional<Color> UiRenderer::Prepare(const World& world, const ScreenShape& shape) {
+  order_ = UiDrawOrder(world);
+  first_ = 0;
+  Vec2 screen = shape.Size();
+  // The first element that shows anything decides; those before it draw nothing.
+  for (size_t i = 0; i < order_.size(); ++i) {
+    auto* o = order_[i];
+    auto rect = ScreenRect(*o);
+    if (!rect || OffScreen(*rect, screen)) continue;
+    auto* image = o->GetComponent<Image>();
+    auto* text = o->GetComponent<Text>();
+    bool imageShows = image && image->enabled() && image->color.a > 0;
+    bool textShows = text && text->enabled() && text->color.a > 0 && !text->text.empty();
+    if (!imageShows && !textShows) continue;
+    if (textShows || image->picture || image->filled || !CoversTheScreen(*rect, screen)) return std::nullopt;
+    first_ = i + 1;
+    return image->color;
+  }
+  return std::nullopt;
+}
+
+void UiRenderer::Begin(const ScreenShape& shape) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   program_.Use();
-  glm::mat4 projection = glm::ortho(0.0f, kReferenceWidth, 0.0f, kReferenceHeight);
+  Vec2 size = shape.Size();
+  glm::mat4 projection = glm::ortho(0.0f, size.x, 0.0f, size.y);
   glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
   glUniform1i(sampler_, 0);
   glActiveTexture(GL_TEXTURE0);
-  for (auto* o : UiDrawOrder(world)) {
-    auto rect = ScreenRect(*o);
-    if (!rect) continue;
-    if (auto* image = o->GetComponent<Image>(); image && image->enabled()) DrawImage(*image, *rect);
-    if (auto* text = o->GetComponent<Text>(); text && text->enabled()) DrawText(*text, *rect, viewport);
-  }
+}
+
+void UiRenderer::End() {
   glDisable(GL_BLEND);
   texts_.EndFrame();
   pictures_.EndFrame();
+}
+
+void UiRenderer::Draw(const ScreenShape& shape) {
+  Begin(shape);
+  float scale = shape.Scale();
+  Vec2 screen = shape.Size();
+  for (size_t i = first_; i < order_.size(); ++i) {
+    auto* o = order_[i];
+    auto rect = ScreenRect(*o);
+    if (!rect || OffScreen(*rect, screen)) continue;
+    if (auto* image = o->GetComponent<Image>(); image && image->enabled() && image->color.a > 0)
+      DrawImage(*image, *rect);
+    if (auto* text = o->GetComponent<Text>(); text && text->enabled() && text->color.a > 0 && !text->text.empty()) {
+      TextLook look{text->text, 0, text->color, 0, text->alignment};
+      DrawText(look, text->fontSize, *rect, scale);
+    }
+  }
+  order_.clear();
+  End();
+}
+
+void UiRenderer::DrawHint(const PortraitHint& hint, const ScreenShape& shape) {
+  Begin(shape);
+  Vec2 size = shape.Size();
+  DrawQuad({0, 0, size.x, size.y}, kWholePicture, hint.background, *white_);
+  for (auto& q : hint.quads) DrawQuad(q.rect, kWholePicture, q.color, *white_);
+  TextLook look{hint.text, 0, hint.textColor, 0, TextAlign::Center};
+  DrawText(look, hint.fontSize, hint.textRect, shape.Scale());
+  End();
 }
 
 void UiRenderer::DrawImage(const Image& image, const UiRect& rect) {
@@ -91,21 +151,24 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect) {
   DrawQuad(shown, uv, image.color, picture ? *picture : *white_);
 }
 
-void UiRenderer::DrawText(const Text& text, const UiRect& rect, const Viewport& viewport) {
-  float scale = viewport.Scale();
-  TextLook look{text.text, static_cast<int>(std::lround(text.fontSize * scale)), text.color,
-                static_cast<int>(std::lround((rect.x1 - rect.x0) * scale)), text.alignment};
-  const GlTexture* rendered = texts_.Get(look);
-  if (!rendered || scale <= 0) return;
+// `look` brings the text, colour and alignment; its size and width in pixels are worked out here.
+void UiRenderer::DrawText(const TextLook& look, float fontSize, const UiRect& rect, float scale) {
+  if (scale <= 0) return;
+  TextAlign alignment = look.alignment;
+  TextLook sized = look;
+  sized.pixelSize = static_cast<int>(std::lround(fontSize * scale));
+  sized.wrapWidth = static_cast<int>(std::lround((rect.x1 - rect.x0) * scale));
+  const GlTexture* rendered = texts_.Get(sized);
+  if (!rendered) return;
   float w = rendered->width() / scale, h = rendered->height() / scale;
-  float x0 = text.alignment == TextAlign::Left    ? rect.x0
-             : text.alignment == TextAlign::Right ? rect.x1 - w
-                                                  : (rect.x0 + rect.x1 - w) / 2;
+  float x0 = alignment == TextAlign::Left    ? rect.x0
+             : alignment == TextAlign::Right ? rect.x1 - w
+                                             : (rect.x0 + rect.x1 - w) / 2;
   float y0 = (rect.y0 + rect.y1 - h) / 2;
   // On whole pixels, so the glyphs are not smeared by filtering.
   x0 = std::round(x0 * scale) / scale;
   y0 = std::round(y0 * scale) / scale;
-  DrawQuad({x0, y0, x0 + w, y0 + h}, kWholePicture, {1, 1, 1, text.color.a}, *rendered);
+  DrawQuad({x0, y0, x0 + w, y0 + h}, kWholePicture, {1, 1, 1, look.color.a}, *rendered);
 }
 
 void UiRenderer::DrawQuad(const UiRect& rect, const UiRect& uv, const Color& tint, const GlTexture& texture) {

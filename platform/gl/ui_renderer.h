@@ -1,16 +1,19 @@
 #pragma once
 // The UI pass: every element of the active canvases back to front, in
-// reference units fitted to the letterboxed viewport. Images are quads of
+// reference units of the screen's shape (platform/ui/screen_shape.h). Images are quads of
 // their colour (times their picture), filled ones cut at fillAmount from the
 // left; texts are SDL_ttf renderings placed by their alignment.
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gl_texture.h"
-#include "platform/gl/letterbox.h"
 #include "platform/gl/picture_cache.h"
 #include "platform/gl/text_cache.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/portrait_hint.h"
+#include "platform/ui/screen_shape.h"
 
 namespace hf {
 
@@ -25,12 +28,20 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  void Draw(const World& world, const Viewport& viewport);
+  // Takes the frame's elements in drawing order. When the first one is a plain
+  // colour over the whole screen (a tint over the 3D scene), it is not drawn
+  // as a quad: its colour is returned, for the 3D pass to blend in as it draws.
+  std::optional<Color> Prepare(const World& world, const ScreenShape& shape);
+  // Draws what Prepare took, leaving out what is off screen or fully transparent.
+  void Draw(const ScreenShape& shape);
+  void DrawHint(const PortraitHint& hint, const ScreenShape& shape);
   const std::string& TextProblem() const { return texts_.problem(); }
 
  private:
   void DrawImage(const Image& image, const UiRect& rect);
-  void DrawText(const Text& text, const UiRect& rect, const Viewport& viewport);
+  void Begin(const ScreenShape& shape);
+  void End();
+  void DrawText(const TextLook& look, float fontSize, const UiRect& rect, float scale);
   // `uv` runs from the picture's left (u 0) and top row (v 0).
   void DrawQuad(const UiRect& rect, const UiRect& uv, const Color& tint, const GlTexture& texture);
 
@@ -40,6 +51,8 @@ class UiRenderer {
   std::unique_ptr<GlTexture> white_;
   TextCache texts_;
   PictureCache pictures_;
+  std::vector<SceneObject*> order_;
+  size_t first_ = 0;  // elements before this were folded into the 3D pass
 };
 
 }  // namespace hf

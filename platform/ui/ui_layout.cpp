@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
 
 namespace hf {
 
@@ -18,7 +19,7 @@ struct Placed {
 };
 
 std::optional<Placed> Place(const SceneObject& o) {
-  if (o.GetComponent<Canvas>()) return Placed{kScreenRect, {1, 1}};
+  if (o.GetComponent<Canvas>()) return Placed{CanvasRect(o.world()), {1, 1}};
   if (!o.Parent()) return std::nullopt;
   auto parent = Place(*o.Parent());
   if (!parent) return std::nullopt;
@@ -45,6 +46,13 @@ void Collect(SceneObject* o, std::vector<SceneObject*>& out) {
 }
 
 }  // namespace
+
+UiRect CanvasRect(World& world) { return world.engine().Get<Screen>().Shape().Canvas(); }
+
+UiRect ScreenArea(World& world) {
+  Vec2 size = world.engine().Get<Screen>().Shape().Size();
+  return {0, 0, size.x, size.y};
+}
 
 std::optional<UiRect> ScreenRect(const SceneObject& object) {
   auto p = Place(object);

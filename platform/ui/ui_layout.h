@@ -19,7 +19,14 @@ struct UiRect {
   bool Overlaps(const UiRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
+// The reference area itself; a canvas spans it on a 16:9 screen.
 constexpr UiRect kScreenRect{0, 0, 1920, 1080};
+
+// Where canvases lay out on the screen the game is shown on: the safe area in
+// reference units (kScreenRect on a 16:9 screen, and headless).
+UiRect CanvasRect(World& world);
+// The whole screen in reference units (the canvas and its safe-area margins).
+UiRect ScreenArea(World& world);
 
 // The element's rect, or none when it is not under a canvas.
 std::optional<UiRect> ScreenRect(const SceneObject& object);

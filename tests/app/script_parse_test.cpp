@@ -55,6 +55,13 @@ TEST(ScriptParse, AcceptsTheWholeGrammar) {
       "print GameManager.Currency",
       "print pref Coins",
       "show",
+      "touch down 1 400 400",
+      "touch move 1 400.5 540",
+      "touch up 1",
+      "touch follow 3 30",
+      "tap 960 420",
+      "screen 1080 2340",
+      "focus lost",
       "  # only a comment",
   };
   for (auto* line : lines) EXPECT_EQ(ParseError(line), "") << line;
@@ -109,6 +116,17 @@ TEST(ScriptParse, RejectsMalformedLinesWithTheReason) {
       {"crash 1", "unexpected \"1\""},
       {"print", "missing expression"},
       {"show all", "unexpected \"all\""},
+      {"touch", "touch takes down ID X Y"},
+      {"touch down 1 400", "touch down takes ID X Y"},
+      {"touch move 1 x 5", "not \"x\""},
+      {"touch up", "touch up takes ID"},
+      {"touch follow 3", "touch follow takes ID SECONDS"},
+      {"touch follow 3 0", "touch follow takes ID SECONDS"},
+      {"touch follow 3 forever", "touch follow takes ID SECONDS"},
+      {"touch press 1 2 3", "unknown \"press\""},
+      {"tap 960", "tap takes X Y"},
+      {"screen 32 32", "each from 64 to 16384"},
+      {"focus gone", "focus takes lost or back"},
   };
   for (auto& c : cases) {
     auto reason = ParseError(c.line);

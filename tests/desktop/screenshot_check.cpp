@@ -1,6 +1,6 @@
 // Checks a screenshot of the window build: it decodes, it is not one flat
 // colour, and chosen points show the colours the test scene puts there.
-//   screenshot_check FILE [--min-colours N] [--probe FX,FY,#RRGGBB,TOL]...
+//   screenshot_check FILE [--min-colours N] [--max-share F] [--probe FX,FY,#RRGGBB,TOL]...
 // FX, FY are fractions of the picture's width and height from its top-left corner.
 #include <stb/stb_image.h>
 
@@ -36,7 +36,7 @@ bool ParseProbe(const std::string& text, Probe& p) {
 }
 
 // Distinct colours, and the share of the picture the commonest one covers.
-bool CheckVariety(const Picture& pic, int minColours) {
+bool CheckVariety(const Picture& pic, int minColours, double maxShare) {
   std::unordered_map<unsigned, int> counts;
   int commonest = 0;
   for (int y = 0; y < pic.height; ++y)
@@ -47,8 +47,8 @@ bool CheckVariety(const Picture& pic, int minColours) {
     }
   double share = static_cast<double>(commonest) / (static_cast<double>(pic.width) * pic.height);
   std::printf("%zu colours; the commonest covers %.1f%%\n", counts.size(), share * 100);
-  if (static_cast<int>(counts.size()) < minColours || share > 0.9) {
-    std::printf("FAIL: too little variety (want at least %d colours, none over 90%%)\n", minColours);
+  if (static_cast<int>(counts.size()) < minColours || share > maxShare) {
+    std::printf("FAIL: too little variety (want at least %d colours, none over %.0f%%)\n", minColours, maxShare * 100);
     return false;
   }
   return true;
@@ -69,7 +69,7 @@ bool CheckProbe(const Picture& pic, const Probe& probe) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: screenshot_check FILE [--min-colours N] [--probe FX,FY,#RRGGBB,TOL]...\n");
+    std::fprintf(stderr, "usage: screenshot_check FILE [--min-colours N] [--max-share F] [--probe FX,FY,#RRGGBB,TOL]...\n");
     return 2;
   }
   Picture pic;
@@ -81,12 +81,15 @@ int main(int argc, char** argv) {
   }
   std::printf("%s: %dx%d\n", argv[1], pic.width, pic.height);
   int minColours = 16;
+  double maxShare = 0.9;
   std::vector<Probe> probes;
   for (int i = 2; i + 1 < argc; i += 2) {
     std::string option = argv[i], value = argv[i + 1];
     Probe probe;
     if (option == "--min-colours") {
       minColours = std::atoi(value.c_str());
+    } else if (option == "--max-share") {
+      maxShare = std::atof(value.c_str());
     } else if (option == "--probe" && ParseProbe(value, probe)) {
       probes.push_back(probe);
     } else {
@@ -94,7 +97,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  bool ok = CheckVariety(pic, minColours);
+  bool ok = CheckVariety(pic, minColours, maxShare);
   for (auto& probe : probes) ok = CheckProbe(pic, probe) && ok;
   return ok ? 0 : 1;
 }

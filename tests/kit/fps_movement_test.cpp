@@ -45,9 +45,10 @@ TEST_F(Movement, HoldingWWalksTheWayTheRigFacesUntilTheWall) {
 }
 
 TEST_F(Movement, TheMouseTurnsTheRigAndPitchesTheHead) {
+  Input().SetPointerCaptured(true);
   Input().AddMouseMotion({100, -200});  // right, and down
   Frames(1);
-  float sensitivity = Only<FpsMovement>().MouseSensitivity;
+  float sensitivity = ControlInput::kMouseDegreesPerCount;
   EXPECT_NEAR(YawOf(Rig().WorldRotation()), 90 + 100 * sensitivity, 1e-3f);
   EXPECT_NEAR(PitchOf(Head().WorldRotation() * Vec3(0, 0, 1)), 200 * sensitivity, 1e-3f);
   Frames(5);
@@ -67,6 +68,7 @@ TEST_F(Movement, ALevelPlacingTheRigIsTakenUp) {
 TEST_F(Movement, NothingMovesWhileTheGameIsPaused) {
   engine().clock().SetTimeScale(0);
   Input().SetKey(Key::W, true);
+  Input().SetPointerCaptured(true);
   Input().AddMouseMotion({300, 0});
   Frames(30);
   EXPECT_EQ(Rig().WorldPosition(), Vec3(0, 0, 0));

@@ -35,6 +35,7 @@ class LevelFixture : public EngineFixture {
     auto options = Options();
     options.assetDir = assets_;
     engine_ = std::make_unique<Engine>(options, device_);
+    engine_->Get<ControlInput>();
     LoadSharedAssets(*engine_, assets_);
     InstallShooterKitHooks(*engine_);
   }

@@ -12,6 +12,7 @@
 
 #include "platform/core/device.h"
 #include "platform/core/engine.h"
+#include "platform/input/controls.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
@@ -51,6 +52,7 @@ class EngineFixture : public ::testing::Test {
   void Boot() {
     engine_.reset();
     engine_ = std::make_unique<Engine>(Options(), device_);
+    engine_->Get<ControlInput>();  // as the game session does: the controls see every frame's input
     LoadSharedAssets(*engine_, AssetDir());
   }
   // Orderly restart: the store is saved first.

@@ -1,0 +1,71 @@
+#include "menus/look_settings_panel.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "presentation/sound_manager.h"
+#include "state/look_settings.h"
+
+namespace hf {
+
+HF_DEFINE_COMPONENT(LookSettingsPanel)
+void LookSettingsPanel::Reflect(TypeBuilder<LookSettingsPanel>& t) {
+  t.Field("MouseSpeedText", &LookSettingsPanel::MouseSpeedText);
+  t.Field("TouchSpeedText", &LookSettingsPanel::TouchSpeedText);
+  t.Field("MouseInvertText", &LookSettingsPanel::MouseInvertText);
+  t.Field("TouchInvertText", &LookSettingsPanel::TouchInvertText);
+  t.Method("OnMouseSpeedButtonClick", &LookSettingsPanel::OnMouseSpeedButtonClick);
+  t.Method("OnTouchSpeedButtonClick", &LookSettingsPanel::OnTouchSpeedButtonClick);
+  t.Method("OnMouseInvertButtonClick", &LookSettingsPanel::OnMouseInvertButtonClick);
+  t.Method("OnTouchInvertButtonClick", &LookSettingsPanel::OnTouchInvertButtonClick);
+}
+
+namespace {
+
+void SetText(const Ref<Text>& label, const std::string& text) {
+  if (auto* t = label.get()) t->text = text;
+}
+
+int Sign(int step) { return (step > 0) - (step < 0); }
+
+std::string Percent(float speed) { return std::to_string(static_cast<int>(std::lround(speed * 100))) + "%"; }
+
+}  // namespace
+
+void LookSettingsPanel::OnEnable() { Show(); }
+
+template <class Change>
+void LookSettingsPanel::ChangeAndShow(Change change) {
+  LookSettings look = ReadLookSettings(engine().store());
+  change(look);
+  StoreLookSettings(engine().store(), look);
+  ApplyStoredLookSettings(engine());
+  Show();
+  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+}
+
+void LookSettingsPanel::OnMouseSpeedButtonClick(int step) {
+  ChangeAndShow([step](LookSettings& l) { l.mouseSpeed = SteppedLookSpeed(l.mouseSpeed, Sign(step)); });
+}
+
+void LookSettingsPanel::OnTouchSpeedButtonClick(int step) {
+  ChangeAndShow([step](LookSettings& l) { l.touchSpeed = SteppedLookSpeed(l.touchSpeed, Sign(step)); });
+}
+
+void LookSettingsPanel::OnMouseInvertButtonClick() {
+  ChangeAndShow([](LookSettings& l) { l.mouseInvertY = !l.mouseInvertY; });
+}
+
+void LookSettingsPanel::OnTouchInvertButtonClick() {
+  ChangeAndShow([](LookSettings& l) { l.touchInvertY = !l.touchInvertY; });
+}
+
+void LookSettingsPanel::Show() {
+  LookSettings look = ReadLookSettings(engine().store());
+  SetText(MouseSpeedText, Percent(look.mouseSpeed));
+  SetText(TouchSpeedText, Percent(look.touchSpeed));
+  SetText(MouseInvertText, look.mouseInvertY ? "ON" : "OFF");
+  SetText(TouchInvertText, look.touchInvertY ? "ON" : "OFF");
+}
+
+}  // namespace hf

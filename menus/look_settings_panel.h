@@ -1,0 +1,33 @@
+#pragma once
+// The look settings next to sound and graphics, on the main menu's settings
+// panel and on the pause screen: look speed for the mouse and for touch
+// (steps of 25%, 25% to 300%) and an upside-down vertical look for each. A
+// change is stored and saved at once and takes effect in the next frame.
+#include "platform/core/reflection.h"
+#include "platform/ui/text.h"
+
+namespace hf {
+
+class LookSettingsPanel : public Component {
+  HF_COMPONENT(LookSettingsPanel)
+ public:
+  Ref<Text> MouseSpeedText;
+  Ref<Text> TouchSpeedText;
+  Ref<Text> MouseInvertText;
+  Ref<Text> TouchInvertText;
+
+  void OnEnable() override;
+
+  // step > 0 faster, < 0 slower, by one step.
+  void OnMouseSpeedButtonClick(int step);
+  void OnTouchSpeedButtonClick(int step);
+  void OnMouseInvertButtonClick();
+  void OnTouchInvertButtonClick();
+
+ private:
+  template <class Change>
+  void ChangeAndShow(Change change);
+  void Show();
+};
+
+}  // namespace hf

@@ -1,0 +1,21 @@
+#include "platform/ui/screen.h"
+
+#include "platform/audio/audio_system.h"
+
+namespace hf {
+
+void Screen::SetSize(int widthPixels, int heightPixels) {
+  if (widthPixels <= 0 || heightPixels <= 0) return;
+  shape_.width = widthPixels;
+  shape_.height = heightPixels;
+  engine_.clock().SetHeld(shape_.Portrait());
+}
+
+void Screen::SetSafeInset(float pixels) { shape_.safeInset = pixels > 0 ? pixels : 0; }
+
+void Screen::SetFocused(bool focused) {
+  focused_ = focused;
+  engine_.Get<AudioSystem>().SetSilencedForFocus(!focused);
+}
+
+}  // namespace hf

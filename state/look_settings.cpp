@@ -1,0 +1,45 @@
+#include "state/look_settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+
+namespace hf {
+
+namespace {
+
+float ReadSpeed(const PrefStore& store, const char* key) {
+  float v = store.GetFloat(key, 1);
+  return std::isfinite(v) ? std::clamp(v, kLowestLookSpeed, kHighestLookSpeed) : 1.0f;
+}
+
+bool ReadYes(const PrefStore& store, const char* key) { return store.GetString(key, "No") == "Yes"; }
+
+}  // namespace
+
+LookSettings ReadLookSettings(const PrefStore& store) {
+  LookSettings look;
+  look.mouseSpeed = ReadSpeed(store, kMouseLookSpeedKey);
+  look.touchSpeed = ReadSpeed(store, kTouchLookSpeedKey);
+  look.mouseInvertY = ReadYes(store, kMouseInvertYKey);
+  look.touchInvertY = ReadYes(store, kTouchInvertYKey);
+  return look;
+}
+
+void StoreLookSettings(PrefStore& store, const LookSettings& look) {
+  store.SetFloat(kMouseLookSpeedKey, look.mouseSpeed);
+  store.SetFloat(kTouchLookSpeedKey, look.touchSpeed);
+  store.SetString(kMouseInvertYKey, look.mouseInvertY ? "Yes" : "No");
+  store.SetString(kTouchInvertYKey, look.touchInvertY ? "Yes" : "No");
+  store.Save();
+}
+
+void ApplyStoredLookSettings(Engine& engine) { engine.Get<ControlInput>().SetLookSettings(ReadLookSettings(engine.store())); }
+
+float SteppedLookSpeed(float speed, int steps) {
+  float stepped = std::round(speed / kLookSpeedStep + static_cast<float>(steps)) * kLookSpeedStep;
+  return std::clamp(stepped, kLowestLookSpeed, kHighestLookSpeed);
+}
+
+}  // namespace hf
