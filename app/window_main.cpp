@@ -1,33 +1,19 @@
 #include "app/window_main.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
-#include <tuple>
 
 #include "app/demo.h"
+#include "app/window/window_module.h"
 
 #ifdef HF_WINDOW_BUILD
-#include "platform/desktop/clipboard_share_sink.h"
-#include "platform/desktop/desktop_backend.h"
-#include "platform/clock/frame_pacer.h"
-#include "platform/input/input_state.h"
+#include <dlfcn.h>
 #endif
 
 namespace hf {
 
 namespace {
-
-bool EnvSet(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v;
-}
-
-[[maybe_unused]] std::optional<std::string> NoDisplay() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && std::string(driver) == "offscreen") return std::nullopt;
-  if (EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY")) return std::nullopt;
-  return "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
-}
 
 int FallBack(const SessionOptions& options, const WindowOptions& window, const std::string& why) {
   if (window.screenshot) {
@@ -44,76 +30,36 @@ int FallBack(const SessionOptions& options, const WindowOptions& window, const s
 
 namespace {
 
-constexpr int kMaxStepsPerDraw = 4;
-
-// A frame in the window never waits for the disk: saves are flushed on the I/O thread.
-SessionOptions WithBackgroundSaves(SessionOptions options) {
-  options.saveWriting = SaveWriting::InBackground;
-  return options;
+bool EnvSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
 }
 
-class WindowLoop {
- public:
-  WindowLoop(DesktopBackend& backend, const SessionOptions& options, bool touchUi)
-      : backend_(backend), session_(WithBackgroundSaves(options)) {
-    if (touchUi) session_.engine().Get<InputState>().SetLastDevice(InputDevice::Touch);
-    backend_.DescribeTo(session_.engine());
-    backend_.AttachAudio(session_.engine());
-    InstallDesktopOutlets(session_.engine());
-  }
-  int RunRealTime();
-  int RunFrames(int frames, const std::optional<std::filesystem::path>& screenshot);
-
- private:
-  bool Leaving() { return session_.engine().QuitRequested(); }
-  void DrawAndPresent() {
-    backend_.HoldPointerFor(session_.engine());
-    backend_.Draw(session_.engine());
-    backend_.Present();
-  }
-  int End(int code) {
-    session_.Shutdown();
-    return code;
-  }
-
-  DesktopBackend& backend_;
-  GameSession session_;
-};
-
-int WindowLoop::RunRealTime() {
-  FramePacer pacer(session_.options().stepSeconds, kMaxStepsPerDraw);
-  double last = backend_.Seconds();
-  while (backend_.Poll(session_.engine()) && !Leaving()) {
-    double now = backend_.Seconds();
-    int steps = pacer.Advance(now - last);
-    last = now;
-    if (steps == 0) {
-      backend_.Wait(pacer.UntilNextStep());
-      continue;
-    }
-    for (int i = 0; i < steps && !Leaving(); ++i) session_.RunFrame();
-    DrawAndPresent();
-  }
-  return End(0);
+std::optional<std::string> NoDisplay() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && std::string(driver) == "offscreen") return std::nullopt;
+  if (EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY")) return std::nullopt;
+  return "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
 }
 
-int WindowLoop::RunFrames(int frames, const std::optional<std::filesystem::path>& screenshot) {
-  for (int i = 0; i < frames && !Leaving(); ++i) {
-    if (!backend_.Poll(session_.engine())) {
-      if (screenshot) std::cerr << "huefire: the window was closed before the screenshot\n";
-      return End(screenshot ? 1 : 0);
-    }
-    session_.RunFrame();
-    DrawAndPresent();
+// The module sits beside the executable.
+std::filesystem::path WindowModulePath() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return (ec ? std::filesystem::path(".") : exe.parent_path()) / "huefire-window.so";
+}
+
+WindowEntry LoadWindowModule(std::string& why) {
+  auto path = WindowModulePath();
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    const char* err = dlerror();
+    why = "the window module cannot be loaded: " + std::string(err ? err : path.string());
+    return nullptr;
   }
-  if (!screenshot) return End(0);
-  backend_.Draw(session_.engine());
-  std::string why;
-  if (!backend_.SaveScreenshot(*screenshot, why)) {
-    std::cerr << "huefire: screenshot not saved: " << why << "\n";
-    return End(1);
-  }
-  return End(0);
+  auto entry = reinterpret_cast<WindowEntry>(dlsym(module, kWindowEntry));
+  if (!entry) why = "the window module " + path.string() + " has no " + kWindowEntry;
+  return entry;  // stays loaded to the end of the process
 }
 
 }  // namespace
@@ -122,17 +68,11 @@ std::optional<std::string> WindowUnavailable() { return NoDisplay(); }
 
 int RunWindowOrDemo(const SessionOptions& options, const WindowOptions& window) {
   if (auto why = WindowUnavailable()) return FallBack(options, window, *why);
-  WindowSettings settings;
-  // A counted run is a batch job: no waiting for the screen's refresh.
-  settings.vsync = !window.frames && !window.screenshot;
-  if (window.size) std::tie(settings.width, settings.height) = *window.size;
-  settings.safeInset = window.safeInset;
   std::string why;
-  auto backend = DesktopBackend::Open(settings, why);
-  if (!backend) return FallBack(options, window, why);
-  WindowLoop loop(*backend, options, window.touchUi);
-  if (!window.frames && !window.screenshot) return loop.RunRealTime();
-  return loop.RunFrames(window.frames.value_or(kScreenshotFrames), window.screenshot);
+  WindowEntry entry = LoadWindowModule(why);
+  if (!entry) return FallBack(options, window, why);
+  int code = entry(&options, &window, &why);
+  return code == kNoWindow ? FallBack(options, window, why) : code;
 }
 
 #else

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "app/game_session.h"
-#include "bench/counting_new.h"
+#include "tools/alloc_counter/alloc_counter.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
@@ -74,9 +74,9 @@ struct Match {
 
 void Measure(benchmark::State& state, int enemies, int splats) {
   Match match(enemies, splats);
-  long before = alloc_count::AllocationsSoFar();
+  long long before = alloc::Count();
   for (auto _ : state) match.Run(1);
-  long allocations = alloc_count::AllocationsSoFar() - before;
+  long long allocations = alloc::Count() - before;
   state.SetItemsProcessed(state.iterations());
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["x_real_time"] =

@@ -5,6 +5,8 @@
 #include "kit/arena_obstacles.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
+#include "platform/app/application.h"
+#include "platform/render/quality_preset.h"
 
 namespace hf {
 
@@ -183,6 +185,12 @@ void KitArena::SetSplatCap(size_t cap) {
 void KitArena::KeepSplat(SceneObject* splat) {
   std::erase_if(splats_, [](const ObjectRef& s) { return !s; });
   splats_.emplace_back(splat);
+  // A new graphics quality brings its own count; a cap set since holds until the next change.
+  int quality = engine_.Get<Application>().QualityLevel();
+  if (quality != splatQuality_) {
+    splatQuality_ = quality;
+    splatCap_ = static_cast<size_t>(QualityPresetFor(quality).maxSplats);
+  }
   SetSplatCap(splatCap_);
 }
 

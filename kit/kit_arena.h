@@ -53,7 +53,8 @@ class KitArena : public Service, public WorldWatcher {
   void NotePlayerShot(const Vec3& where) { lastPlayerShot_ = {where, engine_.clock().GameTime()}; }
   const Shot& LastPlayerShot() const { return lastPlayerShot_; }
 
-  // Takes a new splat into the list, dropping the oldest beyond the cap.
+  // Takes a new splat into the list, dropping the oldest beyond the cap. After
+  // a change of graphics quality the cap is that quality's count of splats.
   void KeepSplat(SceneObject* splat);
   // How many splats are kept (a graphics preset may lower it); at least 0.
   void SetSplatCap(size_t cap);
@@ -95,6 +96,7 @@ class KitArena : public Service, public WorldWatcher {
   std::shared_ptr<Material> enemyFallback_;
   std::deque<ObjectRef> splats_;
   size_t splatCap_ = kDefaultSplatCap;
+  int splatQuality_ = -1;  // the graphics quality whose count splatCap_ last took
   Shot lastPlayerShot_;
 };
 

@@ -37,16 +37,17 @@ void MatchWatch::Observe() {
     }
     if (fired && s.firstShot < 0 && s.firstSight >= 0) s.firstShot = now;
     if (enemy->SeesPlayer() && s.firstSight < 0) s.firstSight = now;
+    if (enemy->SeesPlayer() && s.firstShot < 0) s.seenBeforeShot += dt;
     s.idleFor = enemy->SeesPlayer() && !moved && !fired ? s.idleFor + dt : 0;
     longestIdle_ = std::max(longestIdle_, s.idleFor);
   }
 }
 
 double MatchWatch::SlowestEngagement() const {
-  double now = engine_.clock().GameTime(), slowest = 0;
+  double slowest = 0;
   for (const auto& s : seen_) {
     if (s.firstSight < 0 || s.diedFirst) continue;
-    slowest = std::max(slowest, (s.firstShot >= 0 ? s.firstShot : now) - s.firstSight);
+    slowest = std::max(slowest, s.seenBeforeShot);
   }
   return slowest;
 }

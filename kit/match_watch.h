@@ -1,7 +1,7 @@
 #pragma once
 // Watches a match frame by frame for the checks of a bot match: how long each
-// enemy took from first seeing the player to its first shot, and the longest
-// any living enemy stood still and silent while it saw the player.
+// enemy had the player in sight before its first shot, and the longest any
+// living enemy stood still and silent while it saw the player.
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -16,8 +16,9 @@ class MatchWatch {
   // Call after each frame.
   void Observe();
 
-  // Seconds, over the enemies that saw the player: first sight to first shot
-  // (still waiting counts as the time since first sight; one that died first does not count).
+  // Seconds, over the enemies that saw the player: time spent seeing it before
+  // the first shot. A glimpse lost behind cover does not run the count on, as
+  // an enemy fires only with the player in sight; one that died first does not count.
   double SlowestEngagement() const;
   double LongestStillAndSilent() const { return longestIdle_; }
   int EnemiesThatSawThePlayer() const;
@@ -27,6 +28,7 @@ class MatchWatch {
     const FpsEnemy* enemy = nullptr;
     double firstSight = -1;
     double firstShot = -1;
+    double seenBeforeShot = 0;
     bool diedFirst = false;
     Vec3 lastPosition{0, 0, 0};
     double lastShot = -1;

@@ -12,8 +12,9 @@ class AudioClip;
 struct VoiceMix {
   const AudioClip* clip = nullptr;
   double position = 0;  // seconds into the clip where this frame starts
-  float gain = 1;       // source volume times its group's mixer level
+  float gain = 1;       // source volume times its group's mixer level (times the one-shot's own scale)
   bool loop = false;
+  float pan = 0;  // -1 all left, 0 centre, +1 all right
 };
 
 class AudioOutput {

@@ -24,9 +24,11 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() { engine().Get<AudioSystem>().StopVoices(*this, true); }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot) {
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot) { PlayOneShot(oneShot, 1, 0); }
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale, float pan) {
   if (!oneShot || !IsActiveAndEnabled()) return;
-  engine().Get<AudioSystem>().StartVoice(*this, oneShot, true);
+  engine().Get<AudioSystem>().StartVoice(*this, oneShot, true, {volumeScale, pan});
 }
 
 bool AudioSource::IsPlaying() const { return VoiceCount() > 0; }

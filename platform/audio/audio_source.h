@@ -22,6 +22,9 @@ class AudioSource : public Component {
   void Play();
   void Stop();
   void PlayOneShot(const std::shared_ptr<AudioClip>& clip);
+  // A one-shot at its own loudness (0..1, times the source's) and stereo
+  // position (-1 left .. +1 right): a sound placed in the world.
+  void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale, float pan);
   // True while its own clip or any one-shot still sounds.
   bool IsPlaying() const;
   int VoiceCount() const;

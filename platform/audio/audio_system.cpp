@@ -54,12 +54,14 @@ float AudioSystem::GainOf(const AudioSource& source) const {
   return gain;
 }
 
-void AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot) {
+void AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot, VoiceShape shape) {
   if (!oneShot) StopVoices(source, false);
   const bool loop = !oneShot && source.loop;
   if (!loop) played_.push_back(clip->name);
   auto self = std::static_pointer_cast<AudioSource>(source.shared_from_this());
-  voices_.push_back(Voice{self, std::move(clip), 0, loop, oneShot});
+  shape.volumeScale = std::isfinite(shape.volumeScale) ? std::clamp(shape.volumeScale, 0.0f, 1.0f) : 0.0f;
+  shape.pan = std::isfinite(shape.pan) ? std::clamp(shape.pan, -1.0f, 1.0f) : 0.0f;
+  voices_.push_back(Voice{self, std::move(clip), 0, loop, oneShot, shape});
 }
 
 void AudioSystem::StopVoices(const AudioSource& source, bool alsoOneShots) {
@@ -84,11 +86,23 @@ void AudioSystem::AdvanceFrame(double seconds) {
   PruneVoices();
 }
 
-void AudioSystem::RenderFrame(double seconds) {
+void AudioSystem::MixInto(std::vector<VoiceMix>& mix) const {
+  if (Silent()) return;
+  for (auto& v : voices_)
+    if (Sounding(v))
+      mix.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()) * v.shape.volumeScale, v.loop, v.shape.pan});
+}
+
+std::vector<VoiceMix> AudioSystem::Mix() const {
   std::vector<VoiceMix> mix;
-  if (!Silent())
-    for (auto& v : voices_) mix.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()), v.loop});
-  output_->Render(mix, seconds);
+  MixInto(mix);
+  return mix;
+}
+
+void AudioSystem::RenderFrame(double seconds) {
+  mix_.clear();  // kept from frame to frame: a steady frame allocates nothing
+  MixInto(mix_);
+  output_->Render(mix_, seconds);
 }
 
 void AudioSystem::PruneVoices() {

@@ -15,6 +15,12 @@ namespace hf {
 class AudioClip;
 class AudioSource;
 
+// How loud (0..1, times the source's gain) and where (-1 left .. +1 right) one voice sounds.
+struct VoiceShape {
+  float volumeScale = 1;
+  float pan = 0;
+};
+
 class AudioSystem : public Service {
  public:
   explicit AudioSystem(Engine& engine);
@@ -42,7 +48,9 @@ class AudioSystem : public Service {
   float GainOf(const AudioSource& source) const;
 
   // Used by AudioSource. A main voice replaces the source's previous main voice.
-  void StartVoice(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot);
+  void StartVoice(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot, VoiceShape shape = VoiceShape{});
+  // What the output would be handed now: every voice with its final gain and pan.
+  std::vector<VoiceMix> Mix() const;
   void StopVoices(const AudioSource& source, bool alsoOneShots);
 
   void SetOutput(std::unique_ptr<AudioOutput> output);
@@ -56,13 +64,16 @@ class AudioSystem : public Service {
     double position = 0;
     bool loop = false;
     bool oneShot = false;
+    VoiceShape shape;
   };
   bool Sounding(const Voice& v) const;
+  void MixInto(std::vector<VoiceMix>& mix) const;
   void RenderFrame(double seconds);
   void PruneVoices();
 
   std::map<std::string, float> mixer_;
   std::vector<Voice> voices_;
+  std::vector<VoiceMix> mix_;
   std::vector<std::string> played_;
   std::unique_ptr<AudioOutput> output_;
   bool paused_ = false;

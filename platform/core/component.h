@@ -3,6 +3,7 @@
 // first active (at creation or first activation), OnEnable on each activation,
 // Start once before the component's first frame, Update every frame while
 // active, OnDisable on deactivation, OnDestroy when destroyed.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ class Component : public Reflectable, public std::enable_shared_from_this<Compon
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  virtual void Update() { emptyUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -54,10 +55,14 @@ class Component : public Reflectable, public std::enable_shared_from_this<Compon
   friend class SceneObject;
   friend class World;
   SceneObject* owner_ = nullptr;
+  uint64_t order_ = 0;  // the world's update order: its object's creation order, then its place on the object
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledCalled_ = false;
   bool started_ = false;
+  bool awaitingStart_ = false;  // on the world's list of starts to run
+  bool updating_ = false;       // on the world's list of updates
+  bool emptyUpdate_ = false;    // its Update is the base class's: no need to call it each frame
 };
 
 // Weak handle to a component of type T.

@@ -53,8 +53,9 @@ Engine* Engine::CurrentOrNull() { return g_current; }
 void Engine::RunPhase(FramePhase phase) {
   auto it = phases_.find(phase);
   if (it == phases_.end()) return;
-  auto steps = it->second;
-  for (auto& step : steps) step();
+  // By index: a step may add steps (they run from the next frame on).
+  auto& steps = it->second;
+  for (size_t i = 0, n = steps.size(); i < n; ++i) steps[i]();
 }
 
 void Engine::RunFrame() {
@@ -70,6 +71,8 @@ void Engine::RunFrame() {
   RunPhase(FramePhase::Tweens);
   world_->FlushDestroyed();
   scenes_->PerformPendingLoad();
+  // What this frame brought to life (a new scene, objects made by updates) starts before it is drawn.
+  world_->RunPendingStarts();
   RunPhase(FramePhase::Draw);
 }
 

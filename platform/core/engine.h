@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns the world, the clock, the scheduler, the store and the
 // platform services, and states the order of a frame (RunFrame).
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -107,7 +108,8 @@ class Engine {
   std::unique_ptr<SaveNoticeKeeper> saveNotice_;
   std::map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<std::type_index> serviceOrder_;
-  std::map<FramePhase, std::vector<std::function<void()>>> phases_;
+  // A deque: a step may add steps while it runs without moving the one running.
+  std::map<FramePhase, std::deque<std::function<void()>>> phases_;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
 };

@@ -17,12 +17,14 @@ std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" +
 
 void SceneObject::SetParent(SceneObject* parent) {
   if (parent_ == parent) return;
-  bool was = ActiveInHierarchy();
+  bool was = activeInHierarchy_;
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
-  bool now = ActiveInHierarchy();
-  if (was != now) PropagateActivation(now);
+  worldDirty_ = false;  // so that the whole subtree is marked
+  MarkWorldDirty();
+  RefreshActiveInHierarchy();
+  if (was != activeInHierarchy_) PropagateActivation(activeInHierarchy_);
   world_.NoteObjectChanged(*this);
 }
 
@@ -39,57 +41,86 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 
 SceneObject* SceneObject::Root() { return parent_ ? parent_->Root() : this; }
 
-bool SceneObject::ActiveInHierarchy() const { return active_ && (!parent_ || parent_->ActiveInHierarchy()); }
+void SceneObject::RefreshActiveInHierarchy() {
+  bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (auto* k : children_) k->RefreshActiveInHierarchy();
+}
 
 void SceneObject::SetActive(bool active) {
   if (active_ == active || destroyed_) return;
-  bool was = ActiveInHierarchy();
+  bool was = activeInHierarchy_;
   active_ = active;
-  bool now = ActiveInHierarchy();
-  if (was != now) PropagateActivation(now);
+  RefreshActiveInHierarchy();
+  if (was != activeInHierarchy_) PropagateActivation(activeInHierarchy_);
   world_.NoteObjectChanged(*this);
 }
 
 void SceneObject::PropagateActivation(bool nowActive) {
   if (destroyed_) return;
-  auto comps = components_;
-  for (auto& c : comps) {
+  // By index: callbacks may add components or children while this walks.
+  for (size_t i = 0; i < components_.size(); ++i) {
     if (destroyed_) return;
+    Component& c = *components_[i];
     if (nowActive)
-      world_.ActivateComponent(*c);
+      world_.ActivateComponent(c);
     else
-      world_.DeactivateComponent(*c);
+      world_.DeactivateComponent(c);
   }
-  auto kids = children_;
-  for (auto* k : kids)
-    if (k->active_) k->PropagateActivation(nowActive);
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i]->active_) children_[i]->PropagateActivation(nowActive);
+}
+
+void SceneObject::MarkWorldDirty() {
+  if (worldDirty_) return;  // its subtree is stale already
+  worldDirty_ = true;
+  for (auto* k : children_) k->MarkWorldDirty();
+}
+
+void SceneObject::RefreshWorldPose() const {
+  if (!worldDirty_) return;
+  if (!parent_) {
+    worldPosition_ = transform_.localPosition;
+    worldRotation_ = transform_.localRotation;
+    worldScale_ = transform_.localScale;
+  } else {
+    parent_->RefreshWorldPose();
+    worldPosition_ = parent_->worldPosition_ + parent_->worldRotation_ * (parent_->worldScale_ * transform_.localPosition);
+    worldRotation_ = parent_->worldRotation_ * transform_.localRotation;
+    worldScale_ = parent_->worldScale_ * transform_.localScale;
+  }
+  worldDirty_ = false;
 }
 
 Vec3 SceneObject::WorldScale() const {
-  return parent_ ? parent_->WorldScale() * transform_.localScale : transform_.localScale;
+  RefreshWorldPose();
+  return worldScale_;
 }
 
 Quat SceneObject::WorldRotation() const {
-  return parent_ ? parent_->WorldRotation() * transform_.localRotation : transform_.localRotation;
+  RefreshWorldPose();
+  return worldRotation_;
 }
 
 Vec3 SceneObject::WorldPosition() const {
-  if (!parent_) return transform_.localPosition;
-  return parent_->WorldPosition() + parent_->WorldRotation() * (parent_->WorldScale() * transform_.localPosition);
+  RefreshWorldPose();
+  return worldPosition_;
 }
 
 void SceneObject::SetWorldPosition(const Vec3& p) {
   if (!parent_) {
-    transform_.localPosition = p;
+    transform().localPosition = p;
     return;
   }
   Vec3 s = parent_->WorldScale();
   Vec3 local = glm::inverse(parent_->WorldRotation()) * (p - parent_->WorldPosition());
-  transform_.localPosition = Vec3(s.x ? local.x / s.x : 0, s.y ? local.y / s.y : 0, s.z ? local.z / s.z : 0);
+  transform().localPosition = Vec3(s.x ? local.x / s.x : 0, s.y ? local.y / s.y : 0, s.z ? local.z / s.z : 0);
 }
 
 void SceneObject::SetWorldRotation(const Quat& q) {
-  transform_.localRotation = parent_ ? glm::inverse(parent_->WorldRotation()) * q : q;
+  Quat local = parent_ ? glm::inverse(parent_->WorldRotation()) * q : q;
+  transform().localRotation = local;
 }
 
 void SceneObject::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
@@ -109,6 +140,7 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
 
 void SceneObject::AttachComponent(std::shared_ptr<Component> c) {
   c->owner_ = this;
+  c->order_ = (order_ << 16) | components_.size();
   components_.push_back(c);
   world_.NoteComponentAdded(c.get());
   if (ActiveInHierarchy()) world_.ActivateComponent(*c);

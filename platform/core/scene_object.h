@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/types.h"
@@ -14,6 +15,8 @@ namespace hf {
 class Component;
 class TypeInfo;
 class World;
+template <class T>
+class TypeBuilder;
 
 struct Transform {
   Vec3 localPosition{0, 0, 0};
@@ -42,10 +45,16 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   SceneObject* Root();
 
   bool ActiveSelf() const { return active_; }
-  bool ActiveInHierarchy() const;
+  // Kept up to date as objects are (de)activated and reparented.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
-  Transform& transform() { return transform_; }
+  // The writable transform: handing it out marks this object's world pose (and its
+  // subtree's) for recomputation, so write through the reference right away.
+  Transform& transform() {
+    MarkWorldDirty();
+    return transform_;
+  }
   const Transform& transform() const { return transform_; }
   Vec3 WorldPosition() const;
   Quat WorldRotation() const;
@@ -73,6 +82,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   friend class World;
   void AttachComponent(std::shared_ptr<Component> c);
   void PropagateActivation(bool nowActive);
+  void RefreshActiveInHierarchy();
+  void MarkWorldDirty();
+  void RefreshWorldPose() const;
 
   World& world_;
   std::string name_;
@@ -81,7 +93,14 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   std::vector<SceneObject*> children_;
   std::vector<std::shared_ptr<Component>> components_;
   Transform transform_;
+  // World pose cached from the parent's; stale while worldDirty_ (and then so is every descendant's).
+  mutable Vec3 worldPosition_{0, 0, 0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1, 1, 1};
+  mutable bool worldDirty_ = true;
+  uint64_t order_ = 0;  // creation order in the world
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool survives_ = false;
   bool destroyed_ = false;
 };
@@ -108,8 +127,33 @@ class ObjectRef {
 }  // namespace hf
 
 #include "platform/core/component.h"
+#include "platform/core/type_info.h"
 
 namespace hf {
+
+namespace detail {
+template <class T>
+const void* KindTag() {
+  static const char tag = 0;
+  return &tag;
+}
+// True when T declares its own reflection (not one inherited from a base class).
+template <class T>
+concept OwnReflectedType = requires { static_cast<void (*)(TypeBuilder<T>&)>(&T::Reflect); };
+}  // namespace detail
+
+// Whether a component is a T (a subclass included), without a dynamic_cast once the
+// answer for the component's class is known.
+template <class T>
+bool ComponentIs(const Component& c) {
+  const TypeInfo& type = c.Type();
+  if constexpr (detail::OwnReflectedType<T>)
+    if (&type == &T::StaticType()) return true;
+  if (const bool* known = type.KnownKind(detail::KindTag<T>())) return *known;
+  bool is = dynamic_cast<const T*>(&c) != nullptr;
+  type.LearnKind(detail::KindTag<T>(), is);
+  return is;
+}
 
 template <class T>
 T* SceneObject::AddComponent() {
@@ -119,7 +163,12 @@ T* SceneObject::AddComponent() {
 template <class T>
 T* SceneObject::GetComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (ComponentIs<T>(*c)) {
+      if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c.get());
+      else
+        return dynamic_cast<T*>(c.get());  // an interface beside Component
+    }
   return nullptr;
 }
 

@@ -103,36 +103,42 @@ size_t Scheduler::PendingCallCount() const {
 }
 
 void Scheduler::RunDueCalls() {
-  std::vector<size_t> due;
+  due_.clear();
   for (size_t i = 0; i < calls_.size(); ++i)
-    if (!calls_[i].cancelled && !calls_[i].fired && clock_.GameTicks() >= calls_[i].dueTicks) due.push_back(i);
+    if (!calls_[i].cancelled && !calls_[i].fired && clock_.GameTicks() >= calls_[i].dueTicks) due_.push_back(i);
+  if (due_.empty()) return;
   // Due calls run in the order they fall due, then in the order they were made.
-  std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return calls_[a].dueTicks < calls_[b].dueTicks; });
-  std::vector<Call> toRun;
-  for (size_t i : due) {
-    toRun.push_back(calls_[i]);
+  // (std::sort with the index as tie-break: stable_sort would allocate a buffer.)
+  std::sort(due_.begin(), due_.end(), [&](size_t a, size_t b) {
+    return calls_[a].dueTicks != calls_[b].dueTicks ? calls_[a].dueTicks < calls_[b].dueTicks : a < b;
+  });
+  dueIds_.clear();
+  for (size_t i : due_) {
+    dueIds_.push_back(calls_[i].id);
     if (calls_[i].intervalTicks < 0)
       calls_[i].fired = true;
     else
       calls_[i].dueTicks += calls_[i].intervalTicks;
   }
-  for (auto& call : toRun) {
-    auto owner = call.owner.lock();
+  // Found again by id before each runs: an earlier call may have cancelled it or made new ones.
+  auto find = [this](uint64_t id) {
+    return std::find_if(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
+  };
+  for (uint64_t id : dueIds_) {
+    auto it = find(id);
+    if (it == calls_.end() || it->cancelled) continue;
+    auto owner = it->owner.lock();
     if (!owner || owner->IsDestroyed()) continue;
-    // A call cancelled by an earlier call of this frame does not run.
-    bool stillWanted = std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-      return c.id == call.id && !c.cancelled;
-    });
-    if (!stillWanted) continue;
-    auto* m = owner->Type().FindMethod(call.operation);
+    auto* m = owner->Type().FindMethod(it->operation);
     if (!m) {
-      log_.Write("no operation " + call.operation + " on " + owner->Type().name);
+      log_.Write("no operation " + it->operation + " on " + owner->Type().name);
       continue;
     }
     try {
       m->invoke(*owner, {});
     } catch (const std::exception& e) {
-      log_.Write("call " + call.operation + " failed: " + e.what());
+      auto failed = find(id);
+      log_.Write("call " + (failed != calls_.end() ? failed->operation : std::string("?")) + " failed: " + e.what());
     }
   }
   std::erase_if(calls_, [](const Call& c) { return c.cancelled || c.fired || c.owner.expired(); });

@@ -63,6 +63,17 @@ class TypeInfo {
   const MethodInfo* FindMethod(const std::string& n) const;
   std::string FieldNames() const;
   std::string MethodNames() const;
+
+  // What this class is known to be or not (ComponentIs): keyed by a tag per C++ type.
+  const bool* KnownKind(const void* tag) const {
+    for (auto& [t, is] : kinds_)
+      if (t == tag) return &is;
+    return nullptr;
+  }
+  void LearnKind(const void* tag, bool is) const { kinds_.emplace_back(tag, is); }
+
+ private:
+  mutable std::vector<std::pair<const void*, bool>> kinds_;
 };
 
 // Every reflected class registers here at start-up.

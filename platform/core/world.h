@@ -47,9 +47,11 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
 
-  // Frame steps 2 and 3.
+  // Frame steps 2 and 3. Starts run for components that became active and enabled
+  // since the last call (and for those that these starts create), parents first.
   void RunPendingStarts();
   void UpdateAll();
+  bool HasPendingStarts() const { return !pendingStart_.empty(); }
 
   const std::string& CurrentScene() const { return currentScene_; }
   void SetCurrentScene(std::string name) { currentScene_ = std::move(name); }
@@ -58,6 +60,9 @@ class World {
   void NoteComponentAdded(Component* c);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
+
+  // Live components of exactly this class, in creation order (inactive ones included).
+  const std::vector<Component*>& ComponentsOfType(const TypeInfo& type) const;
 
   void Watch(WorldWatcher* watcher) { watchers_.push_back(watcher); }
   void Unwatch(WorldWatcher* watcher) { std::erase(watchers_, watcher); }
@@ -71,22 +76,46 @@ class World {
   void EndBuild(const std::vector<SceneObject*>& created);
 
  private:
+  struct TypeBucket {
+    const TypeInfo* type = nullptr;
+    std::vector<Component*> components;  // creation order
+  };
+  static bool Findable(const Component& c, bool includeInactive);
+  void AddToUpdates(Component& c);
+  void RemoveFromUpdates(Component& c);
+  void Forget(Component& c);
+
   std::vector<std::shared_ptr<SceneObject>> objects_;
   std::vector<std::weak_ptr<Component>> pendingStart_;
+  std::vector<std::weak_ptr<Component>> startBatch_;  // kept for its capacity
+  std::vector<Component*> updates_;                   // active, enabled, in update order
+  std::vector<Component*> updateBatch_;               // kept for its capacity
+  std::vector<TypeBucket> byType_;
   std::vector<std::shared_ptr<SceneObject>> destroyQueue_;
   Engine& engine_;
   std::vector<WorldWatcher*> watchers_;
   std::string currentScene_;
+  uint64_t nextOrder_ = 1;
   bool building_ = false;
 };
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  for (auto& o : objects_) {
-    if (o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
-    if (auto* t = o->GetComponent<T>()) return t;
+  Component* best = nullptr;
+  for (auto& bucket : byType_) {
+    if (bucket.components.empty() || !ComponentIs<T>(*bucket.components.front())) continue;
+    for (Component* c : bucket.components) {
+      if (best && c->order_ > best->order_) break;
+      if (Findable(*c, includeInactive)) {
+        best = c;
+        break;
+      }
+    }
   }
-  return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>)
+    return static_cast<T*>(best);
+  else
+    return dynamic_cast<T*>(best);
 }
 
 }  // namespace hf

@@ -72,6 +72,11 @@ bool DesktopBackend::SaveScreenshot(const std::filesystem::path& file, std::stri
   return hf::SaveScreenshot(file, w, h, why);
 }
 
+std::vector<uint8_t> DesktopBackend::ReadPicture(int& width, int& height) const {
+  window_->DrawableSize(width, height);
+  return hf::ReadPicture(width, height);
+}
+
 double DesktopBackend::Seconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }

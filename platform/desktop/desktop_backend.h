@@ -29,6 +29,11 @@ class DesktopBackend {
   void HoldPointerFor(Engine& engine);
   bool PointerHeld() const { return pointerHeld_; }
   void Draw(Engine& engine);
+  // The graphics quality (0 low .. 2 high) the next pictures are drawn at.
+  void SetQuality(int qualityLevel) { renderer_.SetQuality(qualityLevel); }
+  const DesktopRenderer& renderer() const { return renderer_; }
+  // The last drawn picture, RGBA, top row first (call before Present).
+  std::vector<uint8_t> ReadPicture(int& width, int& height) const;
   void Present() { window_->Present(); }
   // Saves the last drawn picture (call before Present).
   bool SaveScreenshot(const std::filesystem::path& file, std::string& why) const;

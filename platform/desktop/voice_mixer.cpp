@@ -36,13 +36,15 @@ void AddVoice(const VoiceMix& v, int frames, int deviceRate, std::vector<float>&
   if (clipFrames == 0) return;
   ClipReader reader{pcm, clipFrames, v.loop};
   double start = v.position * pcm.sampleRate, perFrame = static_cast<double>(pcm.sampleRate) / deviceRate;
+  // Balance: the centre keeps both sides whole; a side fades as the sound moves away from it.
+  float left = v.gain * std::min(1.0f, 1 - v.pan), right = v.gain * std::min(1.0f, 1 + v.pan);
   for (int i = 0; i < frames; ++i) {
     double at = start + i * perFrame;
     if (at < 0) continue;
     if (!v.loop && at >= clipFrames) break;
     if (v.loop) at = std::fmod(at, static_cast<double>(clipFrames));
-    out[2 * i] += reader.At(at, 0) * v.gain;
-    out[2 * i + 1] += reader.At(at, 1) * v.gain;
+    out[2 * i] += reader.At(at, 0) * left;
+    out[2 * i + 1] += reader.At(at, 1) * right;
   }
 }
 

@@ -17,12 +17,17 @@ class World;
 class DesktopRenderer {
  public:
   void Draw(const World& world, const ScreenShape& shape);
+  // The graphics quality (0 low .. 2 high) of the next pictures.
+  void SetQuality(int qualityLevel) { quality_ = &QualityPresetFor(qualityLevel); }
+  const QualityPreset& Quality() const { return *quality_; }
+  PixelSize LastRenderSize() const { return scene_.LastRenderSize(); }
   // Why texts are not drawn, or empty.
   const std::string& TextProblem() const { return ui_.TextProblem(); }
 
  private:
   SceneRenderer scene_;
   UiRenderer ui_;
+  const QualityPreset* quality_ = &QualityPresetFor(1);
 };
 
 }  // namespace hf

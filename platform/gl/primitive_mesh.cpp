@@ -8,7 +8,7 @@ namespace hf {
 
 namespace {
 
-constexpr int kSegments = 32;  // around the Y axis
+constexpr int kSegments = 16;  // around the Y axis: rounder shows no difference at a phone's size
 constexpr int kRings = 16;     // pole to pole of a sphere
 
 uint16_t NextIndex(const MeshData& m) { return static_cast<uint16_t>(m.vertices.size()); }

@@ -61,6 +61,39 @@ UiRenderer::~UiRenderer() {
   glDeleteVertexArrays(1, &vao_);
 }
 
+namespace {
+
+bool OffScreen(const UiRect& r, Vec2 screen) {
+  return r.x1 <= 0 || r.y1 <= 0 || r.x0 >= screen.x || r.y0 >= screen.y || r.x1 <= r.x0 || r.y1 <= r.y0;
+}
+
+bool CoversTheScreen(const UiRect& r, Vec2 screen) {
+  return r.x0 <= 0 && r.y0 <= 0 && r.x1 >= screen.x && r.y1 >= screen.y;
+}
+
+}  // namespace
+
+std::optional<Color> UiRenderer::Prepare(const World& world, const ScreenShape& shape) {
+  order_ = UiDrawOrder(world);
+  first_ = 0;
+  Vec2 screen = shape.Size();
+  // The first element that shows anything decides; those before it draw nothing.
+  for (size_t i = 0; i < order_.size(); ++i) {
+    auto* o = order_[i];
+    auto rect = ScreenRect(*o);
+    if (!rect || OffScreen(*rect, screen)) continue;
+    auto* image = o->GetComponent<Image>();
+    auto* text = o->GetComponent<Text>();
+    bool imageShows = image && image->enabled() && image->color.a > 0;
+    bool textShows = text && text->enabled() && text->color.a > 0 && !text->text.empty();
+    if (!imageShows && !textShows) continue;
+    if (textShows || image->picture || image->filled || !CoversTheScreen(*rect, screen)) return std::nullopt;
+    first_ = i + 1;
+    return image->color;
+  }
+  return std::nullopt;
+}
+
 void UiRenderer::Begin(const ScreenShape& shape) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -78,18 +111,22 @@ void UiRenderer::End() {
   pictures_.EndFrame();
 }
 
-void UiRenderer::Draw(const World& world, const ScreenShape& shape) {
+void UiRenderer::Draw(const ScreenShape& shape) {
   Begin(shape);
   float scale = shape.Scale();
-  for (auto* o : UiDrawOrder(world)) {
+  Vec2 screen = shape.Size();
+  for (size_t i = first_; i < order_.size(); ++i) {
+    auto* o = order_[i];
     auto rect = ScreenRect(*o);
-    if (!rect) continue;
-    if (auto* image = o->GetComponent<Image>(); image && image->enabled()) DrawImage(*image, *rect);
-    if (auto* text = o->GetComponent<Text>(); text && text->enabled()) {
+    if (!rect || OffScreen(*rect, screen)) continue;
+    if (auto* image = o->GetComponent<Image>(); image && image->enabled() && image->color.a > 0)
+      DrawImage(*image, *rect);
+    if (auto* text = o->GetComponent<Text>(); text && text->enabled() && text->color.a > 0 && !text->text.empty()) {
       TextLook look{text->text, 0, text->color, 0, text->alignment};
       DrawText(look, text->fontSize, *rect, scale);
     }
   }
+  order_.clear();
   End();
 }
 

@@ -4,6 +4,8 @@
 // their colour (times their picture), filled ones cut at fillAmount from the
 // left; texts are stb_truetype layouts placed by their alignment.
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gl_texture.h"
@@ -26,7 +28,12 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  void Draw(const World& world, const ScreenShape& shape);
+  // Takes the frame's elements in drawing order. When the first one is a plain
+  // colour over the whole screen (a tint over the 3D scene), it is not drawn
+  // as a quad: its colour is returned, for the 3D pass to blend in as it draws.
+  std::optional<Color> Prepare(const World& world, const ScreenShape& shape);
+  // Draws what Prepare took, leaving out what is off screen or fully transparent.
+  void Draw(const ScreenShape& shape);
   void DrawHint(const PortraitHint& hint, const ScreenShape& shape);
   const std::string& TextProblem() const { return texts_.problem(); }
 
@@ -44,6 +51,8 @@ class UiRenderer {
   std::unique_ptr<GlTexture> white_;
   TextCache texts_;
   PictureCache pictures_;
+  std::vector<SceneObject*> order_;
+  size_t first_ = 0;  // elements before this were folded into the 3D pass
 };
 
 }  // namespace hf

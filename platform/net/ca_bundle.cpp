@@ -23,9 +23,9 @@ bool ReadFile(const std::string& path, std::string& text) {
 }
 
 std::string DefaultSystemBundle() {
-  CurlEasyPtr easy(curl_easy_init());
+  CurlEasyPtr easy(Curl().easy_init());
   char* path = nullptr;
-  if (easy) curl_easy_getinfo(easy.get(), CURLINFO_CAINFO, &path);
+  if (easy) Curl().easy_getinfo(easy.get(), CURLINFO_CAINFO, &path);
   return path ? path : "/etc/ssl/certs/ca-certificates.crt";
 }
 

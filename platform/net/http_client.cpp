@@ -10,9 +10,8 @@ namespace hf {
 
 struct HttpClient::Impl {
   explicit Impl(HttpSettings s) : settings(std::move(s)) {
-    EnsureCurlStarted();
     ca = LoadCaBundle(settings.systemCaFile, settings.caFile);
-    multi.reset(curl_multi_init());
+    multi.reset(Curl().multi_init());
   }
   ~Impl() { CancelAll(); }
 
@@ -62,9 +61,9 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpBodyKin
 void HttpClient::Poll() {
   if (impl_->transfers.empty()) return;
   int running = 0;
-  curl_multi_perform(impl_->multi.get(), &running);
+  Curl().multi_perform(impl_->multi.get(), &running);
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(impl_->multi.get(), &queued)) {
+  while (CURLMsg* message = Curl().multi_info_read(impl_->multi.get(), &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
     // The message is gone once its handle leaves the multi handle, so copy it first.
     CURL* easy = message->easy_handle;

@@ -27,7 +27,7 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, CurlUrlPtr url,
                            const HttpSettings& settings, const std::string& caPem)
     : request_(std::move(request)),
       url_(std::move(url)),
-      easy_(curl_easy_init()),
+      easy_(Curl().easy_init()),
       settings_(settings),
       maxBodyBytes_(MaxBodyBytes(settings, kind)) {
   if (easy_) SetFixedOptions(caPem);
@@ -35,26 +35,26 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, CurlUrlPtr url,
 
 void HttpTransfer::SetFixedOptions(const std::string& caPem) {
   CURL* easy = easy_.get();
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   // Redirects are followed by hand so every hop passes the address check first.
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // An environment proxy would carry loopback-only plain http off this machine.
-  curl_easy_setopt(easy, CURLOPT_PROXY, "");
-  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "Huefire");
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ToMilliseconds(settings_.connectTimeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  Curl().easy_setopt(easy, CURLOPT_PROXY, "");
+  Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  Curl().easy_setopt(easy, CURLOPT_USERAGENT, "Huefire");
+  Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ToMilliseconds(settings_.connectTimeoutSeconds));
+  Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!caPem.empty()) {
     curl_blob blob{const_cast<char*>(caPem.data()), caPem.size(), CURL_BLOB_COPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    Curl().easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
   }
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
+  Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
+  Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+  Curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
 }
 
 long HttpTransfer::RemainingMilliseconds() const {
@@ -70,9 +70,9 @@ bool HttpTransfer::Start(CURLM* multi) {
     return false;
   }
   errorBuffer_[0] = '\0';
-  curl_easy_setopt(easy_.get(), CURLOPT_CURLU, url_.get());
-  curl_easy_setopt(easy_.get(), CURLOPT_TIMEOUT_MS, remaining);
-  if (curl_multi_add_handle(multi, easy_.get()) != CURLM_OK) {
+  Curl().easy_setopt(easy_.get(), CURLOPT_CURLU, url_.get());
+  Curl().easy_setopt(easy_.get(), CURLOPT_TIMEOUT_MS, remaining);
+  if (Curl().multi_add_handle(multi, easy_.get()) != CURLM_OK) {
     request_->Fail("cannot start a transfer");
     return false;
   }
@@ -89,9 +89,9 @@ size_t HttpTransfer::Append(const char* data, size_t bytes) {
 }
 
 bool HttpTransfer::OnDone(CURLM* multi, CURLcode result) {
-  curl_multi_remove_handle(multi, easy_.get());
+  Curl().multi_remove_handle(multi, easy_.get());
   long status = 0;
-  curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+  Curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
   if (result != CURLE_OK) {
     request_->Fail(DescribeError(result), status);
     return false;
@@ -103,7 +103,7 @@ bool HttpTransfer::OnDone(CURLM* multi, CURLcode result) {
 
 bool HttpTransfer::FollowRedirect(CURLM* multi, long status) {
   char* location = nullptr;
-  curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location);
+  Curl().easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location);
   if (!location) {
     request_->Finish(status, std::move(body_));
     return false;
@@ -117,7 +117,7 @@ bool HttpTransfer::FollowRedirect(CURLM* multi, long status) {
     request_->Fail("redirect " + next.error, status);
     return false;
   }
-  curl_easy_setopt(easy_.get(), CURLOPT_CURLU, next.url.get());
+  Curl().easy_setopt(easy_.get(), CURLOPT_CURLU, next.url.get());
   url_ = std::move(next.url);
   body_.clear();
   bodyTooLarge_ = false;
@@ -125,7 +125,7 @@ bool HttpTransfer::FollowRedirect(CURLM* multi, long status) {
 }
 
 void HttpTransfer::Cancel(CURLM* multi) {
-  curl_multi_remove_handle(multi, easy_.get());
+  Curl().multi_remove_handle(multi, easy_.get());
   request_->Fail("cancelled");
 }
 
@@ -133,7 +133,7 @@ std::string HttpTransfer::DescribeError(CURLcode result) const {
   if (bodyTooLarge_ || result == CURLE_FILESIZE_EXCEEDED)
     return "body exceeds " + std::to_string(maxBodyBytes_) + " bytes";
   if (errorBuffer_[0] != '\0') return errorBuffer_;
-  return curl_easy_strerror(result);
+  return Curl().easy_strerror(result);
 }
 
 }  // namespace hf

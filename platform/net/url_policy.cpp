@@ -10,9 +10,9 @@ namespace {
 
 std::string UrlPart(CURLU* url, CURLUPart part) {
   char* text = nullptr;
-  if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return {};
+  if (Curl().url_get(url, part, &text, 0) != CURLUE_OK) return {};
   std::string copy = text;
-  curl_free(text);
+  Curl().free(text);
   return copy;
 }
 
@@ -46,10 +46,10 @@ bool IsLoopbackHost(std::string_view host) {
 
 CheckedUrl CheckUrl(const std::string& address) {
   CheckedUrl checked;
-  CurlUrlPtr url(curl_url());
+  CurlUrlPtr url(Curl().url());
   if (!url) return {nullptr, "out of memory"};
-  CURLUcode code = curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0);
-  if (code != CURLUE_OK) return {nullptr, std::string("malformed address: ") + curl_url_strerror(code)};
+  CURLUcode code = Curl().url_set(url.get(), CURLUPART_URL, address.c_str(), 0);
+  if (code != CURLUE_OK) return {nullptr, std::string("malformed address: ") + Curl().url_strerror(code)};
   checked.error = RefusalReason(url.get());
   if (checked.error.empty()) checked.url = std::move(url);
   return checked;

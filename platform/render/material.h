@@ -12,6 +12,8 @@ class Material : public Reflectable {
   HF_RECORD(Material)
  public:
   std::string name;
+  // 0 lit by the scene's light; 1 glows in its own colour (a muzzle flash, a visor).
+  float emission = 0;
 
   Color GetColor(const std::string& property) const;
   void SetColor(const std::string& property, const Color& c) { colors_[property] = c; }

@@ -6,6 +6,7 @@ namespace hf {
 HF_DEFINE_RECORD(Material)
 void Material::Reflect(TypeBuilder<Material>& t) {
   t.Field("name", &Material::name);
+  t.Field("emission", &Material::emission);
   t.Property("color", &Material::color, &Material::SetMainColor);
 }
 
@@ -31,6 +32,21 @@ HF_DEFINE_COMPONENT(MeshRenderer)
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
   t.Field("mesh", &MeshRenderer::mesh);
   t.Field("material", &MeshRenderer::material);
+}
+
+HF_DEFINE_COMPONENT(Sky)
+void Sky::Reflect(TypeBuilder<Sky>& t) {
+  t.Field("horizon", &Sky::horizon);
+  t.Field("zenith", &Sky::zenith);
+  t.Field("fogStart", &Sky::fogStart);
+  t.Field("fogEnd", &Sky::fogEnd);
+  t.Field("fogAmount", &Sky::fogAmount);
+}
+
+HF_DEFINE_COMPONENT(BlobShadow)
+void BlobShadow::Reflect(TypeBuilder<BlobShadow>& t) {
+  t.Field("radius", &BlobShadow::radius);
+  t.Field("opacity", &BlobShadow::opacity);
 }
 
 }  // namespace hf

@@ -33,4 +33,28 @@ class MeshRenderer : public Component {
   std::shared_ptr<Material> material;
 };
 
+// The look of the air around an arena: the sky fades from `horizon` to
+// `zenith` overhead, and things far away fade into the horizon's colour
+// between `fogStart` and `fogEnd` metres, at most `fogAmount` of the way. The
+// first active one is used; with none the camera's clear colour fills the sky
+// and nothing fades.
+class Sky : public Component {
+  HF_COMPONENT(Sky)
+ public:
+  Color horizon{0.75f, 0.85f, 0.95f, 1};
+  Color zenith{0.25f, 0.5f, 0.9f, 1};
+  float fogStart = 25;
+  float fogEnd = 120;
+  float fogAmount = 0.75f;
+};
+
+// A soft dark patch on the floor (y = 0) under its object, a disc `radius`
+// wide at the object's position; drawn when the quality preset has shadows.
+class BlobShadow : public Component {
+  HF_COMPONENT(BlobShadow)
+ public:
+  float radius = 0.6f;
+  float opacity = 0.45f;
+};
+
 }  // namespace hf

@@ -1,5 +1,6 @@
 #include "platform/scene/scene_loader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -387,6 +388,10 @@ void LoadSharedAssets(Engine& engine, const std::filesystem::path& assetDir) {
     auto err = JsonToColor(m.value("color", json::array({1, 1, 1, 1})), c);
     if (!err.empty()) throw SceneError("materials.json: material " + mat->name + ": color: " + err);
     mat->SetMainColor(*c.AsColor());
+    if (auto e = m.find("emission"); e != m.end()) {
+      if (!e->is_number()) throw SceneError("materials.json: material " + mat->name + ": emission is not a number");
+      mat->emission = std::clamp(e->get<float>(), 0.0f, 1.0f);
+    }
     engine.assets().Add(Material::kTypeName, mat->name, mat);
   }
 }

@@ -20,9 +20,10 @@ import subprocess
 import sys
 from pathlib import Path
 
-SKY = "#6ba8eb"          # the camera's clear colour
+SKY = "#a2b6c6"          # the arena's sky a quarter down, near the horizon's haze
+SKY_TOP = "#749fcf"      # the sky at the top edge, toward the zenith
 GREEN = "#3ddc6a"        # the health bar's fill (opaque)
-PAUSE_OVER_SKY = "#263952"   # the pause button's 75% dark over the sky
+PAUSE_OVER_SKY = "#2f3a4a"   # the pause button's 75% dark over the sky
 FIRE_OVER_FLOOR = "#e96c50"  # the fire button's 60% red over the floor
 HINT_BACK = "#0f141f"    # the portrait hint's background
 HINT_PHONE = "#edf2ff"
@@ -61,17 +62,18 @@ def landscape_probes(w, h):
 
     probes = []
     # The world reaches every edge: sky at the far left and far right, high up.
-    probes.append((1.5 / w, 0.25, SKY, 6, "sky at the left edge"))
-    probes.append((1 - 1.5 / w, 0.25, SKY, 6, "sky at the right edge"))
+    # (the gradient's row a quarter down shifts a little with the view's shape).
+    probes.append((1.5 / w, 0.25, SKY, 10, "sky at the left edge"))
+    probes.append((1 - 1.5 / w, 0.25, SKY, 10, "sky at the right edge"))
     # ...and the top and bottom edges: no bars above or below it at 4:3 either.
-    probes.append((0.5, 1.5 / h, SKY, 6, "sky at the top edge"))
+    probes.append((0.5, 1.5 / h, SKY_TOP, 6, "sky at the top edge"))
     probes.append((0.5, 1 - 1.5 / h, FLOOR, 8, "floor at the bottom edge"))
     # The health bar is pinned to the bottom-left corner: its fill 300 units in, 80 up.
     x, y = at(300, 80)
     probes.append((x, y, GREEN, 4, "health bar at the bottom-left corner"))
     # The pause button is pinned to the top-right corner: inside its rect, near its lower-left corner, over the sky.
     x, y = at(uw - 155, uh - 140)
-    probes.append((x, y, PAUSE_OVER_SKY, 4, "pause button at the top-right corner"))
+    probes.append((x, y, PAUSE_OVER_SKY, 6, "pause button at the top-right corner"))
     # The fire button is pinned to the bottom-right corner, over the floor.
     x, y = at(uw - 160, 180)
     probes.append((x, y, FIRE_OVER_FLOOR, 4, "fire button at the bottom-right corner"))

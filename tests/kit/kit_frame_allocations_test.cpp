@@ -2,7 +2,7 @@
 // its ten enemies standing guard, and with all of them hunting a player they
 // cannot reach (paths, cover and search spots, separation, the stuck watch).
 // Every allocation of this test program is counted while a measurement runs.
-#include "bench/counting_new.h"
+#include "tools/alloc_counter/alloc_counter.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_movement.h"
 #include "kit/fps_player.h"
@@ -33,14 +33,14 @@ class KitFrame : public LevelFixture, public ::testing::WithParamInterface<bool>
     return out;
   }
   // One frame of the kit alone: the clock moves on and every kit component takes its step.
-  long CountKitFrames(int frames) {
+  long long CountKitFrames(int frames) {
     auto components = KitComponents();
-    long before = alloc_count::AllocationsSoFar();
+    long long before = alloc::Count();
     for (int i = 0; i < frames; ++i) {
       engine().clock().Advance();
       for (auto* c : components) c->Update();
     }
-    return alloc_count::AllocationsSoFar() - before;
+    return alloc::Count() - before;
   }
 };
 

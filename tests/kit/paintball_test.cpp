@@ -7,7 +7,11 @@
 #include "kit/kit_feedback.h"
 #include "kit/paint_splat.h"
 #include "kit/recording_hooks.h"
+#include "platform/app/application.h"
+#include "platform/render/quality_preset.h"
 #include "platform/render/scene_3d.h"
+
+#include <set>
 
 namespace hf::test {
 namespace {
@@ -124,6 +128,22 @@ TEST_F(Paintballs, OnlyTheNewestSplatsAreKept) {
   EXPECT_EQ(Splats().size(), KitArena::kDefaultSplatCap);
   engine().Get<KitArena>().SetSplatCap(5);
   EXPECT_EQ(Splats().size(), 5u);
+}
+
+// Each graphics quality keeps its own number of splats, taken from the preset at the next splat after a change.
+TEST_F(Paintballs, EachQualityKeepsItsOwnNumberOfSplats) {
+  std::set<size_t> caps;
+  for (int quality : {2, 0, 1}) {
+    engine().Get<Application>().SetQualityLevel(quality);
+    size_t cap = static_cast<size_t>(QualityPresetFor(quality).maxSplats);
+    caps.insert(cap);
+    for (int i = 0; i < static_cast<int>(cap) + 10; ++i)
+      Shoot({-8 + 0.12f * static_cast<float>(i % 130), 1, 9}, {0, 0, 30}, 1);
+    Frames(10);
+    EXPECT_EQ(Splats().size(), cap) << "quality " << quality;
+    EXPECT_EQ(engine().Get<KitArena>().SplatCap(), cap) << "quality " << quality;
+  }
+  EXPECT_EQ(caps.size(), 3u);
 }
 
 // A pillar (radius 1) and a thin wall (2 cm) beside the range.

@@ -1,6 +1,7 @@
 // Writes the game's sound files, or checks that they are up to date:
 //   make_sounds <folder>
 //   make_sounds --check <folder>
+#include "tools/make_sounds/match_sounds.h"
 #include "tools/make_sounds/sound_check.h"
 #include "tools/make_sounds/sounds.h"
 #include "tools/make_sounds/wav_writer.h"
@@ -24,6 +25,18 @@ constexpr SoundFile kFiles[] = {
     {"Success.wav", hf::sounds::Success},
     {"Failure.wav", hf::sounds::Failure},
     {"BackgroundLoop.wav", hf::sounds::BackgroundLoop},
+    {"ShotMarker.wav", hf::sounds::ShotMarker},
+    {"ShotGun1.wav", hf::sounds::ShotGun1},
+    {"ShotGun2.wav", hf::sounds::ShotGun2},
+    {"ShotGun3.wav", hf::sounds::ShotGun3},
+    {"ShotGun4.wav", hf::sounds::ShotGun4},
+    {"EnemyShot.wav", hf::sounds::EnemyShot},
+    {"SurfaceHit.wav", hf::sounds::SurfaceHit},
+    {"EnemyHit.wav", hf::sounds::EnemyHit},
+    {"PlayerHit.wav", hf::sounds::PlayerHit},
+    {"Reload.wav", hf::sounds::Reload},
+    {"EmptyClick.wav", hf::sounds::EmptyClick},
+    {"Footstep.wav", hf::sounds::Footstep},
 };
 
 int WriteAll(const fs::path& folder) {

@@ -79,6 +79,19 @@ TEST(VoiceMixer, LoudVoicesTogetherAreClippedNotWrapped) {
   EXPECT_EQ(out, (std::vector<float>{1, 1}));
 }
 
+TEST(VoiceMixer, PanMovesAMonoVoiceBetweenTheSides) {
+  auto clip = Clip(kRate, 1, {kHalf});
+  struct Case {
+    float pan, left, right;
+  };
+  for (Case c : {Case{0, 0.5f, 0.5f}, Case{-1, 0.5f, 0}, Case{1, 0, 0.5f}, Case{0.5f, 0.25f, 0.5f}}) {
+    std::vector<float> out;
+    MixVoices({{clip.get(), 0, 1, false, c.pan}}, 1, kRate, out);
+    EXPECT_NEAR(out[0], c.left, 1e-3f) << "pan " << c.pan;
+    EXPECT_NEAR(out[1], c.right, 1e-3f) << "pan " << c.pan;
+  }
+}
+
 TEST(VoiceMixer, NoVoicesIsSilence) {
   std::vector<float> out{9, 9};
   MixVoices({}, 2, kRate, out);

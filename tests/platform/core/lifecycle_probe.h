@@ -1,5 +1,6 @@
 #pragma once
 // A component that writes every lifecycle step it receives into a shared journal.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,14 @@ class LifecycleProbe : public Component {
   std::string tag = "probe";
   int counter = 0;
   int repeats = 0;
+  std::function<void()> onUpdate;
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
-  void Update() override { Note("Update"); }
+  void Update() override {
+    Note("Update");
+    if (onUpdate) onUpdate();
+  }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
   void Bump() { ++counter; Note("Bump"); }

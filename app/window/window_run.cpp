@@ -1,0 +1,126 @@
+// The window run, built as a module of its own (huefire-window.so) that the game
+// loads only when it opens a window: SDL, its video and sound back ends and the
+// font libraries stay out of headless runs.
+#include "app/window/window_module.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <tuple>
+
+#include "platform/desktop/clipboard_share_sink.h"
+#include "platform/desktop/desktop_backend.h"
+#include "platform/clock/frame_pacer.h"
+#include "platform/app/application.h"
+#include "platform/input/input_state.h"
+
+namespace hf {
+
+namespace {
+
+constexpr int kMaxStepsPerDraw = 4;
+
+// A frame in the window never waits for the disk: saves are flushed on the I/O thread.
+SessionOptions WithBackgroundSaves(SessionOptions options) {
+  options.saveWriting = SaveWriting::InBackground;
+  return options;
+}
+
+// For the start-up benchmark: the wall clock when the first picture is shown,
+// which the caller compares with the moment it started the game.
+void ReportFirstPicture() {
+  static bool reported = false;
+  if (reported || !std::getenv("HF_REPORT_FIRST_PICTURE")) return;
+  reported = true;
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+  std::cerr << "huefire: first picture at " << ns.count() << " ns\n";
+}
+
+class WindowLoop {
+ public:
+  WindowLoop(DesktopBackend& backend, const SessionOptions& options, bool touchUi)
+      : backend_(backend), session_(WithBackgroundSaves(options)) {
+    if (touchUi) session_.engine().Get<InputState>().SetLastDevice(InputDevice::Touch);
+    backend_.DescribeTo(session_.engine());
+    backend_.AttachAudio(session_.engine());
+    InstallDesktopOutlets(session_.engine());
+  }
+  int RunRealTime();
+  int RunFrames(int frames, const std::optional<std::filesystem::path>& screenshot);
+
+ private:
+  bool Leaving() { return session_.engine().QuitRequested(); }
+  void DrawAndPresent() {
+    backend_.HoldPointerFor(session_.engine());
+    // Read every picture, so a quality chosen in the settings shows in the next one.
+    backend_.SetQuality(session_.engine().Get<Application>().QualityLevel());
+    backend_.Draw(session_.engine());
+    backend_.Present();
+    ReportFirstPicture();
+  }
+  int End(int code) {
+    session_.Shutdown();
+    return code;
+  }
+
+  DesktopBackend& backend_;
+  GameSession session_;
+};
+
+int WindowLoop::RunRealTime() {
+  FramePacer pacer(session_.options().stepSeconds, kMaxStepsPerDraw);
+  double last = backend_.Seconds();
+  while (backend_.Poll(session_.engine()) && !Leaving()) {
+    double now = backend_.Seconds();
+    int steps = pacer.Advance(now - last);
+    last = now;
+    if (steps == 0) {
+      backend_.Wait(pacer.UntilNextStep());
+      continue;
+    }
+    for (int i = 0; i < steps && !Leaving(); ++i) session_.RunFrame();
+    DrawAndPresent();
+  }
+  return End(0);
+}
+
+int WindowLoop::RunFrames(int frames, const std::optional<std::filesystem::path>& screenshot) {
+  for (int i = 0; i < frames && !Leaving(); ++i) {
+    if (!backend_.Poll(session_.engine())) {
+      if (screenshot) std::cerr << "huefire: the window was closed before the screenshot\n";
+      return End(screenshot ? 1 : 0);
+    }
+    session_.RunFrame();
+    DrawAndPresent();
+  }
+  if (!screenshot) return End(0);
+  backend_.SetQuality(session_.engine().Get<Application>().QualityLevel());
+  backend_.Draw(session_.engine());
+  std::string why;
+  if (!backend_.SaveScreenshot(*screenshot, why)) {
+    std::cerr << "huefire: screenshot not saved: " << why << "\n";
+    return End(1);
+  }
+  return End(0);
+}
+
+}  // namespace
+
+int RunWindow(const SessionOptions& options, const WindowOptions& window, std::string& why) {
+  WindowSettings settings;
+  // A counted run is a batch job: no waiting for the screen's refresh.
+  settings.vsync = !window.frames && !window.screenshot;
+  if (window.size) std::tie(settings.width, settings.height) = *window.size;
+  settings.safeInset = window.safeInset;
+  auto backend = DesktopBackend::Open(settings, why);
+  if (!backend) return kNoWindow;
+  WindowLoop loop(*backend, options, window.touchUi);
+  if (!window.frames && !window.screenshot) return loop.RunRealTime();
+  return loop.RunFrames(window.frames.value_or(kScreenshotFrames), window.screenshot);
+}
+
+}  // namespace hf
+
+extern "C" int hf_window_run(const hf::SessionOptions* options, const hf::WindowOptions* window, std::string* why) {
+  return hf::RunWindow(*options, *window, *why);
+}

@@ -1,0 +1,116 @@
+// A frame in the window build at 1280x720 (an off-screen SDL window, Mesa's
+// software GL when there is no GPU): the game's step, the drawing and GL
+// finishing the picture, for the main menu and for a level-20 match at each
+// graphics quality. Counters: median and p99 frame time, the size the 3D is
+// drawn at and the splats kept. The player cannot be hit, so the match keeps
+// going for as long as it is measured. The processors and Mesa's threads are
+// chosen from outside (taskset, LP_NUM_THREADS).
+//   bench_window_frame [--benchmark_min_time=2s]
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "app/window/window_match.h"
+#include "kit/fps_enemy.h"
+#include "kit/fps_player.h"
+#include "kit/kit_arena.h"
+#include "platform/app/application.h"
+#include "platform/gl/gl.h"
+#include "platform/render/quality_preset.h"
+
+namespace hf {
+namespace {
+
+constexpr int kLevel = 20;
+constexpr int kGun = 4;
+constexpr int kWarmUpFrames = 60;
+
+WindowMatch* Match() {
+  static std::unique_ptr<WindowMatch> match = [] {
+    SessionOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / ("hf-bench-window-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(options.dataDir);
+    options.assetDir = HF_ASSET_DIR;
+    std::string why;
+    auto made = WindowMatch::Open(options, why);
+    if (!made) std::cerr << "bench_window_frame: no window: " << why << "\n";
+    return made;
+  }();
+  return match.get();
+}
+
+double Percentile(std::vector<double> ms, double p) {
+  if (ms.empty()) return 0;
+  std::sort(ms.begin(), ms.end());
+  size_t i = std::min(ms.size() - 1, static_cast<size_t>(p * static_cast<double>(ms.size())));
+  return ms[i];
+}
+
+// Times one drawn frame per iteration and reports the median and the p99.
+void TimeFrames(benchmark::State& state, WindowMatch& match) {
+  match.Run(kWarmUpFrames);
+  glFinish();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    match.Run(1);
+    glFinish();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["median_ms"] = Percentile(ms, 0.5);
+  state.counters["p99_ms"] = Percentile(ms, 0.99);
+}
+
+void BM_WindowMainMenu(benchmark::State& state) {
+  auto* match = Match();
+  if (!match) {
+    state.SkipWithError("no window");
+    return;
+  }
+  match->StartMainMenu();
+  TimeFrames(state, *match);
+}
+BENCHMARK(BM_WindowMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WindowLevel20(benchmark::State& state) {
+  auto* match = Match();
+  if (!match) {
+    state.SkipWithError("no window");
+    return;
+  }
+  int quality = static_cast<int>(state.range(0));
+  match->StartLevel(kLevel, kGun);
+  match->engine().Get<Application>().SetQualityLevel(quality);
+  if (auto* player = match->engine().Get<KitArena>().Player()) player->Invulnerable = true;
+  TimeFrames(state, *match);
+  auto size = match->backend().renderer().LastRenderSize();
+  state.counters["render_w"] = size.width;
+  state.counters["render_h"] = size.height;
+  state.counters["splats_kept"] = QualityPresetFor(quality).maxSplats;
+  int living = 0;
+  for (auto* enemy : match->engine().Get<KitArena>().Enemies()) living += enemy->IsDead() ? 0 : 1;
+  state.counters["enemies"] = living;
+  state.SetLabel(match->engine().Get<Application>().QualityNames()[quality]);
+}
+BENCHMARK(BM_WindowLevel20)->DenseRange(0, kQualityPresetCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace hf
+
+int main(int argc, char** argv) {
+  // No display needed: SDL's off-screen driver, and no sound device.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// What an enemy looks like: a paintball player built of primitives around
+// the enemy's body (head with a mask, torso and cap in the team colour, arms,
+// legs, a marker in hand), added beside an FpsEnemy. It walks with a stride
+// that follows how fast the enemy really moves, and raises its gun while the
+// enemy attacks. Paint splats that land on the enemy are pulled onto the
+// figure and stay there. Looks only: the enemy's body (its capsule) is what
+// paintballs and walls meet.
+#include <vector>
+
+#include "platform/core/reflection.h"
+#include "platform/render/material.h"
+
+namespace hf {
+
+class KitEnemyFigure : public Component {
+  HF_COMPONENT(KitEnemyFigure)
+ public:
+  std::shared_ptr<Material> TeamMaterial;  // torso and cap
+  std::shared_ptr<Material> SkinMaterial;
+  std::shared_ptr<Material> PantsMaterial;
+  std::shared_ptr<Material> MaskMaterial;
+  std::shared_ptr<Material> GunMaterial;
+  float StrideLength = 1.5f;  // metres of ground per full walk cycle
+  float SwingDegrees = 34;    // legs' swing at a full walk
+
+  void Start() override;
+  void Update() override;
+
+  // 0..1: how far the gun is raised.
+  float Aim() const { return aim_; }
+  // The walk cycle's angle, radians.
+  float WalkPhase() const { return phase_; }
+
+ private:
+  void Build();
+  void Pose(float swing);
+  void AdoptSplats();
+
+  ObjectRef hipL_, hipR_, shoulderL_, shoulderR_, gun_, torso_;
+  std::vector<ObjectRef> adopted_;
+  Vec3 lastPosition_{0, 0, 0};
+  bool havePosition_ = false;
+  float phase_ = 0;
+  float pace_ = 0;  // 0 standing .. 1 full walk, smoothed
+  float aim_ = 0;
+};
+
+}  // namespace hf

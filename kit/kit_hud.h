@@ -1,0 +1,57 @@
+#pragma once
+// The kit's own display over the match: a hit marker when one of the
+// player's paintballs hits an enemy, a red flash at the screen's edge toward
+// where a hit came from, and the selected weapon's paintballs with a reload
+// bar. Shown only while the match runs (a player rig is out and game time
+// flows): the pause and result screens hide it.
+//
+// The flash edges are groups of images whose own alpha is their full
+// strength, so a soft edge can be built of a few strips.
+#include <cstdint>
+#include <vector>
+
+#include "kit/kit_feedback.h"
+#include "platform/core/reflection.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace hf {
+
+class KitHud : public Component {
+  HF_COMPONENT(KitHud)
+ public:
+  ObjectRef Display;  // everything below; hidden outside the match
+  ObjectRef HitMarker;
+  ObjectRef DamageLeft, DamageRight, DamageFront, DamageBack;
+  Ref<Text> AmmoText;
+  Ref<Text> MaxAmmoText;
+  ObjectRef ReloadIndicator;  // shown while reloading
+  Ref<Image> ReloadBar;       // filled as the reload goes on
+  float HitMarkerSeconds = 0.3f;
+  float FlashSeconds = 0.8f;
+
+  void Start() override;
+  void Update() override;
+
+  // 0..1 now: how strongly each edge flashes (left, right, front, back).
+  float EdgeStrength(int edge) const;
+  bool HitMarkerShown() const { return hitMarkerLeft_ > 0; }
+
+ private:
+  struct Edge {
+    ObjectRef group;
+    std::vector<std::pair<Ref<Image>, float>> images;  // each with its full alpha
+    float strength = 0;
+  };
+  void TakeEvents();
+  void FlashToward(const Vec3& travel);
+  void ShowAmmo();
+  void Fade(float dt);
+
+  uint64_t cursor_ = 0;
+  float hitMarkerLeft_ = 0;
+  Edge edges_[4];
+  int shownAmmo_ = -1, shownMax_ = -1;
+};
+
+}  // namespace hf

@@ -1,0 +1,27 @@
+#pragma once
+// The sky behind the 3D scene: a gradient from the horizon's colour to the
+// zenith's by how far up each pixel looks, drawn over the whole viewport
+// before anything else.
+#include <glm/mat4x4.hpp>
+
+#include "platform/gl/gl_program.h"
+#include "platform/render/scene_3d.h"
+
+namespace hf {
+
+class SkyPass {
+ public:
+  SkyPass();
+  ~SkyPass();
+  SkyPass(const SkyPass&) = delete;
+  SkyPass& operator=(const SkyPass&) = delete;
+
+  void Draw(const Sky& sky, const glm::mat4& viewProjection, const Vec3& eye, const Color& tint);
+
+ private:
+  GlProgram program_;
+  GLint inverse_, eye_, horizon_, zenith_, tint_;
+  GLuint vao_ = 0;
+};
+
+}  // namespace hf

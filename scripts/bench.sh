@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and prints the speed table, each figure beside its goal
+# and, where the goal is missed, the gap. Not part of CI: it takes minutes and
+# wants a quiet machine. Window figures need a display; without one it runs
+# itself under Xvfb.
+#   scripts/bench.sh [BUILD_DIR]   (default build/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${HF_BENCH_UNDER_XVFB:-}" ] && command -v xvfb-run >/dev/null; then
+  HF_BENCH_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+fi
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+targets=(huefire bench_match)
+grep -q "^HF_WINDOW:BOOL=ON" "$build/CMakeCache.txt" && targets+=(bench_window_frame)
+cmake --build "$build" -j"${HF_BENCH_JOBS:-6}" --target "${targets[@]}" >/dev/null
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+two_cores=(env LP_NUM_THREADS=2 taskset -c 0,1)
+
+echo "bench: headless level 20..." >&2
+"$build/bench/bench_match" --benchmark_format=json >"$out/match.json" 2>/dev/null
+# The same on a data folder in memory: what the synchronous saves' disk syncs cost.
+TMPDIR=/dev/shm "$build/bench/bench_match" --benchmark_format=json >"$out/match_mem.json" 2>/dev/null
+
+if [ -x "$build/bench/bench_window_frame" ] && [ -n "${DISPLAY:-}" ]; then
+  echo "bench: window frames, all cores..." >&2
+  "$build/bench/bench_window_frame" --benchmark_format=json >"$out/window_all.json" 2>/dev/null || true
+  echo "bench: window frames, two cores..." >&2
+  "${two_cores[@]}" "$build/bench/bench_window_frame" --benchmark_format=json >"$out/window_two.json" 2>/dev/null || true
+fi
+
+oa=""
+if command -v openarena >/dev/null && [ -n "${DISPLAY:-}" ]; then
+  echo "bench: OpenArena timedemo..." >&2
+  for cores in all two; do
+    run=(openarena +set r_mode -1 +set r_customwidth 1280 +set r_customheight 720 +set s_initsound 0
+      +set timedemo 1 +demo demo088-test1)
+    [ "$cores" = two ] && run=("${two_cores[@]}" "${run[@]}")
+    timeout 300 "${run[@]}" >"$out/oa_$cores.txt" 2>&1 || true
+  done
+  oa=1
+fi
+
+echo "bench: start-up..." >&2
+python3 - "$build" "$out" "$oa" <<'EOF'
+import json, os, statistics, subprocess, sys, tempfile, time
+
+build, out, oa = sys.argv[1], sys.argv[2], sys.argv[3]
+huefire = os.path.join(build, "app", "huefire")
+rows = []
+
+def row(what, value, unit, goal, op, fmt="{:.1f}", note=""):
+    if value is None:
+        rows.append((what, "n/a", f"{op} {fmt.format(goal)} {unit}", note or "not measured here"))
+        return
+    met = value <= goal if op == "<=" else value >= goal
+    if met:
+        verdict = "met"
+    elif op == "<=":
+        ratio = f" ({value / goal:.2f}x the goal)" if goal else ""
+        verdict = f"gap {fmt.format(value - goal)} {unit}{ratio}"
+    else:
+        verdict = f"gap {fmt.format(goal - value)} {unit} (goal is {goal / value:.2f}x this)"
+    if note:
+        verdict += f"; {note}"
+    rows.append((what, f"{fmt.format(value)} {unit}", f"{op} {fmt.format(goal)} {unit}", verdict))
+
+def bench(file, name):
+    try:
+        with open(os.path.join(out, file)) as f:
+            for b in json.load(f)["benchmarks"]:
+                if b["name"].startswith(name) and not b.get("error_occurred"):
+                    return b
+    except (OSError, ValueError):
+        pass
+    return None
+
+frame, frame_mem = bench("match.json", "BM_Level20Frame"), bench("match_mem.json", "BM_Level20Frame")
+match, match_mem = bench("match.json", "BM_Level20WholeMatch"), bench("match_mem.json", "BM_Level20WholeMatch")
+ins = frame.get("instructions_per_frame") if frame else None
+# 80% below the 225k instructions measured before the work.
+row("headless level-20 frame: instructions", ins, "", 45000, "<=", "{:.0f}",
+    "" if ins is not None else "no hardware counters in this machine")
+row("headless level-20 frame: CPU", frame and frame["cpu_time"], "us", 8, "<=", "{:.2f}")
+row("headless level-20 frame: wall, data on disk", frame and frame["real_time"], "us", 8, "<=", "{:.2f}",
+    "the once-a-second save syncs the disk on the main thread in a headless run")
+row("headless level-20 frame: wall, data in memory", frame_mem and frame_mem["real_time"], "us", 8, "<=", "{:.2f}")
+row("headless level-20 frame: allocations", frame and frame["allocs_per_frame"], "", 0, "<=", "{:.2f}",
+    "" if not frame or frame["allocs_per_frame"] == 0 else "made by the once-a-second save")
+row("headless level-20 match, data on disk", match and match["times_real_time"], "x real time", 2000, ">=", "{:.0f}",
+    "the saves' disk syncs")
+row("headless level-20 match, data in memory", match_mem and match_mem["times_real_time"], "x real time", 2000, ">=",
+    "{:.0f}")
+
+for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.json")):
+    # The level at each graphics quality (1, medium, is the default).
+    scenes = [("main menu", "BM_WindowMainMenu")]
+    scenes += [(f"level 20 at quality {q}", f"BM_WindowLevel20/{q}") for q in range(3)]
+    for scene, name in scenes:
+        b = bench(file, name)
+        label = f" ({b['label']})" if b and b.get("label") else ""
+        row(f"window {scene}{label}, {cores}: median", b and b["median_ms"], "ms", 16.7, "<=")
+        row(f"window {scene}{label}, {cores}: p99", b and b["p99_ms"], "ms", 16.7, "<=")
+
+if oa:
+    import re
+    for cores in ("all", "two"):
+        text = open(os.path.join(out, f"oa_{cores}.txt"), errors="replace").read()
+        m = re.search(r"(\d+) frames,?\s+([\d.]+) seconds", text)
+        ms = 1000 * float(m.group(2)) / int(m.group(1)) if m else None
+        rows.append((f"OpenArena timedemo, {cores} cores: mean", f"{ms:.1f} ms" if ms else "n/a", "(beside it)", ""))
+else:
+    rows.append(("OpenArena timedemo", "not installed", "(beside it)", ""))
+
+def median_wall(cmd, env, runs):
+    times = []
+    for _ in range(runs):
+        t = time.perf_counter()
+        subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        times.append((time.perf_counter() - t) * 1000)
+    return statistics.median(times)
+
+with tempfile.TemporaryDirectory() as data, tempfile.NamedTemporaryFile("w", suffix=".script") as script:
+    script.write("frames 1\n")
+    script.flush()
+    env = dict(os.environ)
+    headless = [huefire, "--headless", "--script", script.name, "--data-dir", data]
+    subprocess.run(headless, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)  # warm the caches
+    row("start-up: headless 'frames 1', whole process", median_wall(headless, env, 11), "ms", 15, "<=",
+        note="includes the quit's durable save")
+    firsts = []
+    if os.environ.get("DISPLAY"):
+        env["HF_REPORT_FIRST_PICTURE"] = "1"
+        for _ in range(6):
+            t0 = time.time_ns()
+            p = subprocess.run([huefire, "--frames", "1", "--data-dir", data], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            for line in p.stderr.splitlines():
+                if "first picture at" in line:
+                    firsts.append((int(line.split()[-2]) - t0) / 1e6)
+        firsts = firsts[1:]  # the first run warms the caches
+    row("start-up: to the first picture in the window", statistics.median(firsts) if firsts else None, "ms", 100,
+        "<=")
+
+w = [max(len(r[i]) for r in rows) for i in range(3)]
+print(f"{'figure':<{w[0]}}  {'measured':>{w[1]}}  {'goal':<{w[2]}}  verdict")
+for r in rows:
+    print(f"{r[0]:<{w[0]}}  {r[1]:>{w[1]}}  {r[2]:<{w[2]}}  {r[3]}")
+EOF
