@@ -5,12 +5,13 @@
 // drawn at and the splats kept. The player cannot be hit, so the match keeps
 // going for as long as it is measured. The processors and Mesa's threads are
 // chosen from outside (taskset, LP_NUM_THREADS).
-//   bench_window_frame [--benchmark_min_time=2s]
+//   [HF_BENCH_WINDOW_SIZE=WxH] bench_window_frame [--benchmark_min_time=2]
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -38,8 +39,11 @@ WindowMatch* Match() {
     options.dataDir = std::filesystem::temp_directory_path() / ("hf-bench-window-" + std::to_string(::getpid()));
     std::filesystem::remove_all(options.dataDir);
     options.assetDir = HF_ASSET_DIR;
+    // HF_BENCH_WINDOW_SIZE=WxH measures another size (the phone build's benchmark uses its pixel count).
+    int width = 1280, height = 720;
+    if (const char* size = std::getenv("HF_BENCH_WINDOW_SIZE")) std::sscanf(size, "%dx%d", &width, &height);
     std::string why;
-    auto made = WindowMatch::Open(options, why);
+    auto made = WindowMatch::Open(options, why, width, height);
     if (!made) std::cerr << "bench_window_frame: no window: " << why << "\n";
     return made;
   }();

@@ -5,6 +5,9 @@
 #   bench/web/match_fps.sh [SECONDS]
 # HF_SITE: the built page (build-web/site unless told).
 # HF_NODE_DIR: where puppeteer-core is installed (the browser test's folder unless told).
+# HF_WINDOW_BENCH: the window build's frame benchmark (build/bench/bench_window_frame unless
+# told); when it is there, the same match in the window build at the same pixel count is
+# measured beside it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${1:-10}"
@@ -20,4 +23,23 @@ export NODE_PATH="$(cd "$node_dir" && pwd)/node_modules"
 node bench/web/match_fps.js "$site" "all $(nproc) cores" "$seconds"
 if [ "$(nproc)" -ge 2 ]; then
   taskset -c 0,1 node bench/web/match_fps.js "$site" "two cores" "$seconds"
+fi
+
+# The window build beside it: the same level at the medium preset, at the phone's pixel count.
+window_bench="${HF_WINDOW_BENCH:-build/bench/bench_window_frame}"
+if [ -x "$window_bench" ]; then
+  window_fps() {
+    local label="$1"
+    shift
+    HF_BENCH_WINDOW_SIZE=2402x1082 "$@" "$window_bench" --benchmark_filter='BM_WindowLevel20/1/' \
+      --benchmark_min_time="$seconds" --benchmark_format=json 2>/dev/null |
+      python3 -c 'import json, sys
+b = json.load(sys.stdin)["benchmarks"][0]
+w, h, med, p99 = b["render_w"], b["render_h"], b["median_ms"], b["p99_ms"]
+print(f"web fps window build beside it, {sys.argv[1]}: level 20, {w:.0f}x{h:.0f} 3D in a 2402x1082 window: "
+      f"median {med:.1f} ms = {1000 / med:.1f} fps, p99 {p99:.1f} ms")' "$label" ||
+      echo "web fps window build beside it, $label: not measured (no window here)"
+  }
+  window_fps "all $(nproc) cores" env
+  if [ "$(nproc)" -ge 2 ]; then window_fps "two cores" env LP_NUM_THREADS=2 taskset -c 0,1; fi
 fi
