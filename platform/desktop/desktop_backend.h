@@ -32,6 +32,7 @@ class DesktopBackend {
   // The graphics quality (0 low .. 2 high) the next pictures are drawn at.
   void SetQuality(int qualityLevel) { renderer_.SetQuality(qualityLevel); }
   const DesktopRenderer& renderer() const { return renderer_; }
+  DesktopRenderer& renderer() { return renderer_; }
   // The last drawn picture, RGBA, top row first (call before Present).
   std::vector<uint8_t> ReadPicture(int& width, int& height) const;
   void Present() { window_->Present(); }

@@ -23,6 +23,7 @@ class DesktopRenderer {
   PixelSize LastRenderSize() const { return scene_.LastRenderSize(); }
   // Why texts are not drawn, or empty.
   const std::string& TextProblem() const { return ui_.TextProblem(); }
+  void SetUiShortcuts(bool on) { ui_.SetShortcuts(on); }
 
  private:
   SceneRenderer scene_;

@@ -76,6 +76,7 @@ bool CoversTheScreen(const UiRect& r, Vec2 screen) {
 std::optional<Color> UiRenderer::Prepare(const World& world, const ScreenShape& shape) {
   order_ = UiDrawOrder(world);
   first_ = 0;
+  if (!shortcuts_) return std::nullopt;
   Vec2 screen = shape.Size();
   // The first element that shows anything decides; those before it draw nothing.
   for (size_t i = 0; i < order_.size(); ++i) {
@@ -118,10 +119,11 @@ void UiRenderer::Draw(const ScreenShape& shape) {
   for (size_t i = first_; i < order_.size(); ++i) {
     auto* o = order_[i];
     auto rect = ScreenRect(*o);
-    if (!rect || OffScreen(*rect, screen)) continue;
-    if (auto* image = o->GetComponent<Image>(); image && image->enabled() && image->color.a > 0)
+    if (!rect || (shortcuts_ && OffScreen(*rect, screen))) continue;
+    if (auto* image = o->GetComponent<Image>(); image && image->enabled() && (!shortcuts_ || image->color.a > 0))
       DrawImage(*image, *rect);
-    if (auto* text = o->GetComponent<Text>(); text && text->enabled() && text->color.a > 0 && !text->text.empty()) {
+    if (auto* text = o->GetComponent<Text>();
+        text && text->enabled() && (!shortcuts_ || text->color.a > 0) && !text->text.empty()) {
       TextLook look{text->text, 0, text->color, 0, text->alignment};
       DrawText(look, text->fontSize, *rect, scale);
     }

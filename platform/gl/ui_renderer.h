@@ -36,6 +36,9 @@ class UiRenderer {
   void Draw(const ScreenShape& shape);
   void DrawHint(const PortraitHint& hint, const ScreenShape& shape);
   const std::string& TextProblem() const { return texts_.problem(); }
+  // The shortcuts (the tint folded into the 3D pass, nothing drawn off screen or
+  // unseen) are on unless a test compares the picture drawn without them.
+  void SetShortcuts(bool on) { shortcuts_ = on; }
 
  private:
   void DrawImage(const Image& image, const UiRect& rect);
@@ -53,6 +56,7 @@ class UiRenderer {
   PictureCache pictures_;
   std::vector<SceneObject*> order_;
   size_t first_ = 0;  // elements before this were folded into the 3D pass
+  bool shortcuts_ = true;
 };
 
 }  // namespace hf

@@ -186,6 +186,28 @@ TEST_F(WindowMatchTest, TheMainMenuDrawsAtEveryQuality) {
   }
 }
 
+// The menu's tint folded into the 3D pass and its panels off screen left out
+// must not change what the player sees.
+TEST_F(WindowMatchTest, TheMenuLooksTheSameDrawnWithoutItsShortcuts) {
+  match_->StartMainMenu();
+  match_->Run(120);
+  auto pixels = [&] {
+    int w = 0, h = 0;
+    auto p = match_->Picture(w, h);
+    EXPECT_EQ(w * h * 4, static_cast<int>(p.size()));
+    return p;
+  };
+  auto quick = pixels();
+  match_->backend().renderer().SetUiShortcuts(false);
+  match_->Draw();
+  auto whole = pixels();
+  match_->backend().renderer().SetUiShortcuts(true);
+  ASSERT_EQ(quick.size(), whole.size());
+  int worst = 0;
+  for (size_t i = 0; i < quick.size(); ++i) worst = std::max(worst, std::abs(quick[i] - whole[i]));
+  EXPECT_LE(worst, 2) << "a channel differs by " << worst;
+}
+
 // Pictures for the kit's page: each arena with a full level's enemies in view.
 TEST_F(WindowMatchTest, EachArenaShowsItsEnemies) {
   for (int level : {16, 17, 18}) {
