@@ -1,10 +1,5 @@
 #include "app/game_session.h"
 
-#include <iostream>
-
-#include "level/kit_hooks.h"
-#include "platform/input/controls.h"
-#include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_manager.h"
 
 namespace hf {
@@ -14,18 +9,8 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
 GameSession::~GameSession() { engine_.reset(); }
 
 void GameSession::Boot() {
-  EngineOptions eo;
-  eo.dataDir = options_.dataDir;
-  eo.assetDir = options_.assetDir;
-  eo.stepSeconds = options_.stepSeconds;
-  eo.config = options_.config;
-  eo.saveWriting = options_.saveWriting;
-  engine_.reset();
-  engine_ = std::make_unique<Engine>(eo, device_);
-  if (options_.echoLog) engine_->log().SetEcho([](const std::string& l) { std::cerr << "log: " << l << "\n"; });
-  engine_->Get<ControlInput>();  // from the first frame on, fingers reach the UI and the match
-  LoadSharedAssets(*engine_, options_.assetDir);
-  InstallShooterKitHooks(*engine_);
+  engine_.reset();  // before the next one: engines nest as the current engine
+  engine_ = BootEngine(options_, device_);
   sceneStarted_ = false;
 }
 

@@ -5,20 +5,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/boot_engine.h"
 #include "platform/config/game_config.h"
 #include "platform/core/device.h"
 #include "platform/core/engine.h"
 
 namespace hf {
 
-struct SessionOptions {
-  std::filesystem::path dataDir;
-  std::filesystem::path assetDir;
-  GameConfig config;
-  double stepSeconds = 1.0 / 60.0;
-  bool echoLog = false;
+struct SessionOptions : BootOptions {
   // The driver and the demo wait for each frame's saves; the window does not.
-  SaveWriting saveWriting = SaveWriting::InBackgroundWaited;
+  SessionOptions() { saveWriting = SaveWriting::InBackgroundWaited; }
 };
 
 inline constexpr const char* kFirstScene = "Loading";

@@ -23,9 +23,7 @@ LoadAdError MakeLoadError(int code, const char* message) {
 }  // namespace
 
 TestAdNetwork::TestAdNetwork(Engine& engine)
-    : engine_(engine), random_(engine.config().ads.testNetwork.seed), presenter_(engine) {
-  engine.OnPhase(FramePhase::Events, [this] { Tick(); });
-}
+    : engine_(engine), random_(engine.config().ads.testNetwork.seed), presenter_(engine) {}
 
 void TestAdNetwork::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
   ++initializeCount_;

@@ -63,6 +63,7 @@ class TestAdNetwork : public Service, public AdNetwork {
   Engine& engine() { return engine_; }
 
  private:
+  friend class Engine;  // steps Tick once a frame
   struct PendingAnswer {
     double dueTicks;
     std::function<void()> deliver;

@@ -9,10 +9,7 @@
 
 namespace hf {
 
-AudioSystem::AudioSystem(Engine& engine) : output_(std::make_unique<NullAudioOutput>()) {
-  // Sound follows real time: a stopped game clock (a pause, a result screen) does not stop it.
-  engine.OnPhase(FramePhase::Draw, [this, &engine] { AdvanceFrame(engine.clock().UnscaledDeltaTime()); });
-}
+AudioSystem::AudioSystem(Engine&) : output_(std::make_unique<NullAudioOutput>()) {}
 
 void AudioSystem::SetMixerFloat(const std::string& parameter, float dB) { mixer_[parameter] = dB; }
 
@@ -74,7 +71,7 @@ void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
   output_ = output ? std::move(output) : std::make_unique<NullAudioOutput>();
 }
 
-void AudioSystem::AdvanceFrame(double seconds) {
+void AudioSystem::AdvanceAudio(double seconds) {
   PruneVoices();
   RenderFrame(seconds);
   if (Silent()) return;

@@ -54,8 +54,8 @@ class AudioSystem : public Service {
   void StopVoices(const AudioSource& source, bool alsoOneShots);
 
   void SetOutput(std::unique_ptr<AudioOutput> output);
-  // Once a frame (the draw step): hands the frame's voices to the output, then moves them on.
-  void AdvanceFrame(double seconds);
+  // Once a frame (the frame's "audio" step): hands the frame's voices to the output, then moves them on.
+  void AdvanceAudio(double seconds);
 
  private:
   struct Voice {

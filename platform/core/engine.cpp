@@ -2,10 +2,16 @@
 
 #include <stdexcept>
 
+#include "platform/ads/test_ad_network.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/device.h"
+#include "platform/input/controls.h"
+#include "platform/input/input_state.h"
+#include "platform/net/web_service.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
 #include "platform/store/store_device.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/save_notice.h"
 
 namespace hf {
@@ -50,30 +56,35 @@ Engine& Engine::Current() {
 
 Engine* Engine::CurrentOrNull() { return g_current; }
 
-void Engine::RunPhase(FramePhase phase) {
-  auto it = phases_.find(phase);
-  if (it == phases_.end()) return;
-  // By index: a step may add steps (they run from the next frame on).
-  auto& steps = it->second;
-  for (size_t i = 0, n = steps.size(); i < n; ++i) steps[i]();
-}
-
+// The order of a frame, in one place (engine.h names each step).
 void Engine::RunFrame() {
   clock_.Advance();
   device_.AdvanceRealSeconds(clock_.Step());
-  RunPhase(FramePhase::Events);
+  if (auto* input = Find<InputState>()) Step("input"), input->BeginFrame();
+  if (auto* controls = Find<ControlInput>()) Step("controls"), controls->BeginFrame();
+  if (auto* ads = Find<TestAdNetwork>()) Step("ad network"), ads->Tick();
+  if (auto* web = Find<WebService>()) Step("web"), web->Poll();
+  Step("events");
   events_.Drain();
+  Step("starts");
   world_->RunPendingStarts();
+  Step("updates");
   world_->UpdateAll();
+  Step("routines");
   scheduler_.ResumeRoutines();
+  Step("delayed calls");
   scheduler_.RunDueCalls();
+  Step("save notice");
   saveNotice_->Update(*this);
-  RunPhase(FramePhase::Tweens);
+  if (auto* tweens = Find<TweenSystem>()) Step("tweens"), tweens->Advance();
+  Step("destroy");
   world_->FlushDestroyed();
+  Step("scene load");
   scenes_->PerformPendingLoad();
-  // What this frame brought to life (a new scene, objects made by updates) starts before it is drawn.
+  Step("late starts");
   world_->RunPendingStarts();
-  RunPhase(FramePhase::Draw);
+  // Sound follows real time: a stopped game clock (a pause, a result screen) does not stop it.
+  if (auto* audio = Find<AudioSystem>()) Step("audio"), audio->AdvanceAudio(clock_.UnscaledDeltaTime());
 }
 
 void Engine::ShutdownOrderly() {

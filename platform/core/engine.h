@@ -1,7 +1,6 @@
 #pragma once
 // The engine: owns the world, the clock, the scheduler, the store and the
 // platform services, and states the order of a frame (RunFrame).
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,8 +30,6 @@ class Service {
  public:
   virtual ~Service() = default;
 };
-
-enum class FramePhase { Events, Tweens, Draw };
 
 // Where the store's saves are written: on the main thread as Save() is called, or on one
 // I/O thread. Waited: each save is waited for, so that a run repeats exactly, files and
@@ -73,18 +70,31 @@ class Engine {
 
   template <class T>
   T& Get();
-  void OnPhase(FramePhase phase, std::function<void()> step) { phases_[phase].push_back(std::move(step)); }
+  // The service if it has been made, else null: a frame steps only the services in use.
+  template <class T>
+  T* Find();
 
-  // One frame, in this order:
-  // 1. events drained (input, ad SDK callbacks, web completions);
-  // 2. start steps of components created since the last frame;
-  // 3. per-frame updates of active components;
-  // 4. timed routines resumed, then delayed and repeating calls that are due;
-  // 5. tweens advanced;
-  // 6. destroyed objects released, then a requested scene load carried out;
-  // 7. draw (window build only).
-  // After step 4 the notice about failing saves is brought up to date.
+  // One frame, its steps named in this order whichever service was made first
+  // (a service not yet made has no step):
+  //   "input"         InputState: what came in since the last frame becomes this frame's;
+  //   "controls"      ControlInput: the match's controls and the UI's fingers, from that input;
+  //   "ad network"    the ad SDK's due callbacks, posted as events;
+  //   "web"           web transfers moved on, finished requests completed;
+  //   "events"        the posted events drained;
+  //   "starts"        start steps of components created since the last frame;
+  //   "updates"       per-frame updates of active components;
+  //   "routines"      timed routines resumed;
+  //   "delayed calls" delayed and repeating calls that are due;
+  //   "save notice"   the notice about failing saves brought up to date;
+  //   "tweens"        tweens advanced;
+  //   "destroy"       destroyed objects released;
+  //   "scene load"    a requested scene load carried out;
+  //   "late starts"   what this frame brought to life starts before it is drawn;
+  //   "audio"         AdvanceAudio: the frame's voices handed to the output, in real time.
+  // Drawing (window and phone builds) follows RunFrame.
   void RunFrame();
+  // For tests and tools that watch the frame: called with each step's name as it begins.
+  void WatchSteps(std::function<void(const char* step)> watcher) { stepWatcher_ = std::move(watcher); }
 
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -92,7 +102,9 @@ class Engine {
   void ShutdownOrderly();
 
  private:
-  void RunPhase(FramePhase phase);
+  void Step(const char* name) {
+    if (stepWatcher_) stepWatcher_(name);
+  }
 
   EngineOptions options_;
   Device& device_;
@@ -108,8 +120,7 @@ class Engine {
   std::unique_ptr<SaveNoticeKeeper> saveNotice_;
   std::map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<std::type_index> serviceOrder_;
-  // A deque: a step may add steps while it runs without moving the one running.
-  std::map<FramePhase, std::deque<std::function<void()>>> phases_;
+  std::function<void(const char*)> stepWatcher_;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
 };
@@ -125,6 +136,12 @@ T& Engine::Get() {
     return ref;
   }
   return static_cast<T&>(*it->second);
+}
+
+template <class T>
+T* Engine::Find() {
+  auto it = services_.find(typeid(T));
+  return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
 }
 
 }  // namespace hf

@@ -27,9 +27,7 @@ Vec2 Turned(Vec2 delta, float degreesPerUnit, float speed, bool invertY) {
 
 }  // namespace
 
-ControlInput::ControlInput(Engine& engine) : engine_(engine), input_(engine.Get<InputState>()) {
-  engine.OnPhase(FramePhase::Events, [this] { BeginFrame(); });
-}
+ControlInput::ControlInput(Engine& engine) : engine_(engine), input_(engine.Get<InputState>()) {}
 
 void ControlInput::SetLookSettings(const LookSettings& look) {
   look_ = look;

@@ -12,9 +12,7 @@ constexpr float kPadDeadZone = 0.15f;
 
 }  // namespace
 
-InputState::InputState(Engine& engine) {
-  engine.OnPhase(FramePhase::Events, [this] { BeginFrame(); });
-}
+InputState::InputState(Engine&) {}
 
 void InputState::SetKey(Key key, bool down) {
   // A press is kept until a frame has seen it, even when the key is already up again.

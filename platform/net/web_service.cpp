@@ -10,9 +10,7 @@ HttpSettings WebSettings(const GameConfig& config) {
   return settings;
 }
 
-WebService::WebService(Engine& engine) : client_(WebSettings(engine.config())) {
-  engine.OnPhase(FramePhase::Events, [this] { client_.Poll(); });
-}
+WebService::WebService(Engine& engine) : client_(WebSettings(engine.config())) {}
 
 std::shared_ptr<HttpRequest> WebService::Get(const std::string& url, HttpBodyKind kind) {
   ++started_;

@@ -18,9 +18,7 @@ glm::vec4 FromVec3(const Vec3& v) { return {v.x, v.y, v.z, 0}; }
 
 }  // namespace
 
-TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {
-  engine.OnPhase(FramePhase::Tweens, [this] { Advance(); });
-}
+TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {}
 
 void TweenSystem::Init(const TweenSettings& settings) { settings_ = settings; }
 

@@ -1,7 +1,9 @@
 // A steady frame of the engine allocates nothing: updates, starts, routines,
-// delayed and repeating calls, tweens, events and the draw hooks all reuse what
+// delayed and repeating calls, tweens, events and the step watcher all reuse what
 // the first frames made. This program counts every operator new.
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 #include "platform/core/reflection.h"
 #include "platform/tween/tween_system.h"
@@ -62,8 +64,8 @@ TEST_F(SteadyFrame, AllocatesNothing) {
     hidden->AddComponent<Busy>();  // never started: must cost nothing
     tweens.MoveLocalX(root, 100, 1).SetLoops(kLoopForever, LoopMode::Yoyo);
   }
-  int draws = 0;
-  engine().OnPhase(FramePhase::Draw, [&] { ++draws; });
+  int tweenSteps = 0;
+  engine().WatchSteps([&](const char* step) { tweenSteps += std::string_view(step) == "tweens"; });
   Frames(120);  // everything is made and has grown to its size
   std::vector<std::pair<int, long long>> allocating;  // frame, allocations
   allocating.reserve(600);
@@ -73,7 +75,7 @@ TEST_F(SteadyFrame, AllocatesNothing) {
     if (counting.Made()) allocating.emplace_back(frame, counting.Made());
   }
   for (auto& [frame, made] : allocating) ADD_FAILURE() << "frame " << frame << " allocated " << made << " time(s)";
-  EXPECT_EQ(draws, 720);
+  EXPECT_EQ(tweenSteps, 720);
   EXPECT_GT(busy.front()->calls, 50);
   EXPECT_GT(busy.front()->wakes, 10);
   EXPECT_EQ(busy.front()->ticks, 720);

@@ -1,6 +1,6 @@
 #pragma once
 // The real level scene on the game's own persistent managers (the first
-// scene's fragments), with the kit's hooks installed. The asset folder links
+// scene's fragments), booted as the game boots. The asset folder links
 // to the game's assets and adds an empty "MainMenu", so the ways out of the
 // level can load it. Interstitials are not filled unless a test says so:
 // each hand-off then ends after the one-second notice.
@@ -11,7 +11,6 @@
 
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
-#include "level/kit_hooks.h"
 #include "level/level_manager.h"
 #include "level/play_ui.h"
 #include "platform/ads/test_ad_network_settings.h"
@@ -31,13 +30,9 @@ class LevelFixture : public EngineFixture {
 
   // A fresh engine on the same data directory; without a save first, it is a crash.
   void BootOnLevelAssets() {
-    engine_.reset();
     auto options = Options();
     options.assetDir = assets_;
-    engine_ = std::make_unique<Engine>(options, device_);
-    engine_->Get<ControlInput>();
-    LoadSharedAssets(*engine_, assets_);
-    InstallShooterKitHooks(*engine_);
+    Boot(options);
   }
 
   void StartManagers() {

@@ -1,6 +1,7 @@
 // Deciding a match: the win on the exact count, the loss below 2 health or
 // at the end of the countdown, and nothing changing once it is decided.
 #include "level_fixture.h"
+#include "platform/kit/shooter_kit_hooks.h"
 #include "platform/store/pref_store.h"
 
 namespace hf::test {

@@ -36,11 +36,9 @@ class MenuFixture : public EngineFixture {
 
   // A fresh engine on the same data directory; without a save first, it is a crash.
   void BootOnMenuAssets() {
-    engine_.reset();
     auto options = Options();
     options.assetDir = assets_;
-    engine_ = std::make_unique<Engine>(options, device_);
-    LoadSharedAssets(*engine_, assets_);
+    Boot(options);
   }
   void RestartOnMenuAssets() {
     engine_->ShutdownOrderly();

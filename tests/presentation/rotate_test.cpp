@@ -24,8 +24,7 @@ class Spinning : public EngineFixture, public testing::WithParamInterface<SpinCa
     EngineFixture::SetUp();
     auto options = Options();
     options.stepSeconds = GetParam().stepSeconds;
-    engine_.reset();  // before the next one: engines nest as the current engine
-    engine_ = std::make_unique<Engine>(options, device_);
+    Boot(options);
     Scene(R"({"objects": [{"name": "Stand", "position": [5, 0, -3], "rotation": [0, 0, 40], "children": [
         {"name": "Gun", "position": [2, 1, 0], "rotation": [30, 10, 0], "components": [{"type": "Rotate"}]}]}]})");
     gun = world().FindByPath("Stand/Gun");

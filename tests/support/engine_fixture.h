@@ -10,9 +10,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/boot_engine.h"
 #include "platform/core/device.h"
 #include "platform/core/engine.h"
-#include "platform/input/controls.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
@@ -42,18 +42,18 @@ class EngineFixture : public ::testing::Test {
   }
   void TearDown() override { engine_.reset(); }
 
-  EngineOptions Options() {
-    EngineOptions o;
+  BootOptions Options() {
+    BootOptions o;
     o.dataDir = dataDir_;
     o.assetDir = AssetDir();
     o.config = config_;
     return o;
   }
-  void Boot() {
-    engine_.reset();
-    engine_ = std::make_unique<Engine>(Options(), device_);
-    engine_->Get<ControlInput>();  // as the game session does: the controls see every frame's input
-    LoadSharedAssets(*engine_, AssetDir());
+  void Boot() { Boot(Options()); }
+  // A fresh engine on the same device, booted as the game boots one.
+  void Boot(const BootOptions& options) {
+    engine_.reset();  // before the next one: engines nest as the current engine
+    engine_ = BootEngine(options, device_);
   }
   // Orderly restart: the store is saved first.
   void Restart() {

@@ -9,10 +9,9 @@ class EngineBackgroundSaves : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    engine_.reset();
-    EngineOptions o = Options();
+    auto o = Options();
     o.saveWriting = SaveWriting::InBackground;
-    engine_ = std::make_unique<Engine>(o, device_);
+    Boot(o);
   }
 };
 

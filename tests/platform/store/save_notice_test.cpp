@@ -15,10 +15,9 @@ class SaveNoticeTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    engine_.reset();
-    EngineOptions o = Options();
+    auto o = Options();
     o.saveWriting = SaveWriting::InBackgroundWaited;
-    engine_ = std::make_unique<Engine>(o, device_);
+    Boot(o);
     Scene(R"({"objects": [{"name": "Thing"}]})");
   }
   void SavingSeconds(double s) {
