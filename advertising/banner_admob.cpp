@@ -7,15 +7,15 @@ namespace hf {
 HF_DEFINE_RECORD(Banner_Admob)
 
 void Banner_Admob::Reflect(TypeBuilder<Banner_Admob>& t) {
-  t.Field("IsPrivacyPolicyAcceptedBanner", &Banner_Admob::IsPrivacyPolicyAcceptedBanner);
-  t.Field("BannerAdId_Admob", &Banner_Admob::BannerAdId_Admob);
-  t.Field("Banner_Position", &Banner_Admob::Banner_Position);
-  t.Field("BannerSize", &Banner_Admob::BannerSize);
-  t.Method("CreateBannerAdView", &Banner_Admob::CreateBannerAdView);
-  t.Method("LoadBannerAd", &Banner_Admob::LoadBannerAd);
-  t.Method("ShowBanner", &Banner_Admob::ShowBanner);
-  t.Method("HideBanner", &Banner_Admob::HideBanner);
-  t.Method("DestroyBanner", &Banner_Admob::DestroyBanner);
+  HF_FIELD(t, IsPrivacyPolicyAcceptedBanner);
+  HF_FIELD(t, BannerAdId_Admob);
+  HF_FIELD(t, Banner_Position);
+  HF_FIELD(t, BannerSize);
+  HF_METHOD(t, CreateBannerAdView);
+  HF_METHOD(t, LoadBannerAd);
+  HF_METHOD(t, ShowBanner);
+  HF_METHOD(t, HideBanner);
+  HF_METHOD(t, DestroyBanner);
 }
 
 AdSize Banner_Admob::GetBannerAdSize() const {

@@ -5,9 +5,9 @@ namespace hf {
 HF_DEFINE_RECORD(CpAdEntry)
 
 void CpAdEntry::Reflect(TypeBuilder<CpAdEntry>& t) {
-  t.Field("identifier", &CpAdEntry::identifier);
-  t.Field("storelink", &CpAdEntry::storelink);
-  t.Field("imagelink", &CpAdEntry::imagelink);
+  HF_FIELD(t, identifier);
+  HF_FIELD(t, storelink);
+  HF_FIELD(t, imagelink);
 }
 
 std::string AdText(const XmlNode& ad, const char* childName) { return ad.FirstChildElement(childName).WholeText(); }

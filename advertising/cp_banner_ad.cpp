@@ -11,14 +11,14 @@ namespace hf {
 HF_DEFINE_COMPONENT(CPBannerAd)
 
 void CPBannerAd::Reflect(TypeBuilder<CPBannerAd>& t) {
-  t.Field("bannerAdType", &CPBannerAd::bannerAdType);
-  t.Field("MyAdBtn", &CPBannerAd::MyAdBtn);
-  t.Field("AdBtnObj", &CPBannerAd::AdBtnObj);
-  t.Field("AdImage", &CPBannerAd::AdImage);
-  t.Field("AdStoreLink", &CPBannerAd::AdStoreLink);
-  t.Routine("CheckForBannerIconAdCo", &CPBannerAd::CheckForBannerIconAdCo);
-  t.Routine("CheckForBannerRectAdCo", &CPBannerAd::CheckForBannerRectAdCo);
-  t.Method("OnAdClick", &CPBannerAd::OnAdClick);
+  HF_FIELD(t, bannerAdType);
+  HF_FIELD(t, MyAdBtn);
+  HF_FIELD(t, AdBtnObj);
+  HF_FIELD(t, AdImage);
+  HF_FIELD(t, AdStoreLink);
+  HF_ROUTINE(t, CheckForBannerIconAdCo);
+  HF_ROUTINE(t, CheckForBannerRectAdCo);
+  HF_METHOD(t, OnAdClick);
 }
 
 void CPBannerAd::Start() {

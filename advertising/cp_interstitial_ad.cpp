@@ -18,25 +18,25 @@ void SetShown(const ObjectRef& object, bool shown) {
 }  // namespace
 
 void CPInterstitialAd::Reflect(TypeBuilder<CPInterstitialAd>& t) {
-  t.Field("UseCountdownToCloseAd", &CPInterstitialAd::UseCountdownToCloseAd);
-  t.Field("CountdownTime", &CPInterstitialAd::CountdownTime);
-  t.Field("BgImage", &CPInterstitialAd::BgImage);
-  t.Field("AdHolder", &CPInterstitialAd::AdHolder);
-  t.Field("AdImage", &CPInterstitialAd::AdImage);
-  t.Field("AdBtn", &CPInterstitialAd::AdBtn);
-  t.Field("AdCloseBtn", &CPInterstitialAd::AdCloseBtn);
-  t.Field("CloseIcon", &CPInterstitialAd::CloseIcon);
-  t.Field("CountdownText", &CPInterstitialAd::CountdownText);
-  t.Field("AdStoreLink", &CPInterstitialAd::AdStoreLink);
-  t.Field("IsAdCloseableNow", &CPInterstitialAd::IsAdCloseableNow);
-  t.Field("IsAdLoaded", &CPInterstitialAd::IsAdLoaded);
-  t.Method("BeforeAdLoadSetup", &CPInterstitialAd::BeforeAdLoadSetup);
-  t.Routine("CheckForInterstitialAdCo", &CPInterstitialAd::CheckForInterstitialAdCo);
-  t.Method("CanShowAd", &CPInterstitialAd::CanShowAd);
-  t.Method("ShowAd", &CPInterstitialAd::ShowAd);
-  t.Routine("CountdownCo", &CPInterstitialAd::CountdownCo);
-  t.Method("OnAdClick", &CPInterstitialAd::OnAdClick);
-  t.Method("OnAdClose", &CPInterstitialAd::OnAdClose);
+  HF_FIELD(t, UseCountdownToCloseAd);
+  HF_FIELD(t, CountdownTime);
+  HF_FIELD(t, BgImage);
+  HF_FIELD(t, AdHolder);
+  HF_FIELD(t, AdImage);
+  HF_FIELD(t, AdBtn);
+  HF_FIELD(t, AdCloseBtn);
+  HF_FIELD(t, CloseIcon);
+  HF_FIELD(t, CountdownText);
+  HF_FIELD(t, AdStoreLink);
+  HF_FIELD(t, IsAdCloseableNow);
+  HF_FIELD(t, IsAdLoaded);
+  HF_METHOD(t, BeforeAdLoadSetup);
+  HF_ROUTINE(t, CheckForInterstitialAdCo);
+  HF_METHOD(t, CanShowAd);
+  HF_METHOD(t, ShowAd);
+  HF_ROUTINE(t, CountdownCo);
+  HF_METHOD(t, OnAdClick);
+  HF_METHOD(t, OnAdClose);
 }
 
 void CPInterstitialAd::Start() {

@@ -33,22 +33,22 @@ std::string CpListAddress(const char* path) {
 bool CpAdsOn(Engine& engine) { return engine.store().GetString("IsAdRemoved", "No") == "No"; }
 
 void CPManager::Reflect(TypeBuilder<CPManager>& t) {
-  t.Field("CpAdsXmlFileLink", &CPManager::CpAdsXmlFileLink);
-  t.Field("BannerIconAdsList", &CPManager::BannerIconAdsList);
-  t.Field("IsBannerIconAdsNodeReady", &CPManager::IsBannerIconAdsNodeReady);
-  t.Field("BannerRectAdsList", &CPManager::BannerRectAdsList);
-  t.Field("IsBannerRectAdsNodeReady", &CPManager::IsBannerRectAdsNodeReady);
-  t.Field("InterstitialAdsList", &CPManager::InterstitialAdsList);
-  t.Field("IsInterstitialAdsNodeReady", &CPManager::IsInterstitialAdsNodeReady);
-  t.Field("IsInterstitialAdReadyToDisplay", &CPManager::IsInterstitialAdReadyToDisplay);
-  t.Field("InterstitialAdTexture", &CPManager::InterstitialAdTexture);
-  t.Field("InterstitialAdStoreLink", &CPManager::InterstitialAdStoreLink);
-  t.Routine("LoadCpAdsXmlCo", &CPManager::LoadCpAdsXmlCo);
-  t.Method("LoadInterstitialAd", &CPManager::LoadInterstitialAd);
-  t.Method("BannerIconAdNodeStatus", &CPManager::BannerIconAdNodeStatus);
-  t.Method("BannerRectAdNodeStatus", &CPManager::BannerRectAdNodeStatus);
-  t.Method("IsInterstitialAdReady", &CPManager::IsInterstitialAdReady);
-  t.Method("GetInterstitialAdStoreLink", &CPManager::GetInterstitialAdStoreLink);
+  HF_FIELD(t, CpAdsXmlFileLink);
+  HF_FIELD(t, BannerIconAdsList);
+  HF_FIELD(t, IsBannerIconAdsNodeReady);
+  HF_FIELD(t, BannerRectAdsList);
+  HF_FIELD(t, IsBannerRectAdsNodeReady);
+  HF_FIELD(t, InterstitialAdsList);
+  HF_FIELD(t, IsInterstitialAdsNodeReady);
+  HF_FIELD(t, IsInterstitialAdReadyToDisplay);
+  HF_FIELD(t, InterstitialAdTexture);
+  HF_FIELD(t, InterstitialAdStoreLink);
+  HF_ROUTINE(t, LoadCpAdsXmlCo);
+  HF_METHOD(t, LoadInterstitialAd);
+  HF_METHOD(t, BannerIconAdNodeStatus);
+  HF_METHOD(t, BannerRectAdNodeStatus);
+  HF_METHOD(t, IsInterstitialAdReady);
+  HF_METHOD(t, GetInterstitialAdStoreLink);
 }
 
 CPManager::CPManager() : CpAdsXmlFileLink(CpListAddress(kCpTestingListPath)) {}

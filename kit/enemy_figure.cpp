@@ -12,13 +12,13 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(KitEnemyFigure)
 void KitEnemyFigure::Reflect(TypeBuilder<KitEnemyFigure>& t) {
-  t.Field("TeamMaterial", &KitEnemyFigure::TeamMaterial);
-  t.Field("SkinMaterial", &KitEnemyFigure::SkinMaterial);
-  t.Field("PantsMaterial", &KitEnemyFigure::PantsMaterial);
-  t.Field("MaskMaterial", &KitEnemyFigure::MaskMaterial);
-  t.Field("GunMaterial", &KitEnemyFigure::GunMaterial);
-  t.Field("StrideLength", &KitEnemyFigure::StrideLength);
-  t.Field("SwingDegrees", &KitEnemyFigure::SwingDegrees);
+  HF_FIELD(t, TeamMaterial);
+  HF_FIELD(t, SkinMaterial);
+  HF_FIELD(t, PantsMaterial);
+  HF_FIELD(t, MaskMaterial);
+  HF_FIELD(t, GunMaterial);
+  HF_FIELD(t, StrideLength);
+  HF_FIELD(t, SwingDegrees);
 }
 
 namespace {

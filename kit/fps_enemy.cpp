@@ -18,30 +18,30 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(FpsEnemy)
 void FpsEnemy::Reflect(TypeBuilder<FpsEnemy>& t) {
-  t.Field("HitPoints", &FpsEnemy::HitPoints);
-  t.Field("SightRange", &FpsEnemy::SightRange);
-  t.Field("ViewAngle", &FpsEnemy::ViewAngle);
-  t.Field("HearingRange", &FpsEnemy::HearingRange);
-  t.Field("AttackRange", &FpsEnemy::AttackRange);
-  t.Field("KeepDistance", &FpsEnemy::KeepDistance);
-  t.Field("MoveSpeed", &FpsEnemy::MoveSpeed);
-  t.Field("StrafeSpeed", &FpsEnemy::StrafeSpeed);
-  t.Field("Skill", &FpsEnemy::Skill);
-  t.Field("FirstShotDelay", &FpsEnemy::FirstShotDelay);
-  t.Field("FireInterval", &FpsEnemy::FireInterval);
-  t.Field("BurstShots", &FpsEnemy::BurstShots);
-  t.Field("CoverSeconds", &FpsEnemy::CoverSeconds);
-  t.Field("AimSpread", &FpsEnemy::AimSpread);
-  t.Field("Damage", &FpsEnemy::Damage);
-  t.Field("PaintballSpeed", &FpsEnemy::PaintballSpeed);
-  t.Field("Radius", &FpsEnemy::Radius);
-  t.Field("Height", &FpsEnemy::Height);
-  t.Field("AlertRadius", &FpsEnemy::AlertRadius);
-  t.Field("PaintballMaterial", &FpsEnemy::PaintballMaterial);
-  t.Field("State", &FpsEnemy::State);
-  t.Method("TakeDamage", &FpsEnemy::TakeDamage);
-  t.Method("Die", &FpsEnemy::Die);
-  t.Method("Alert", &FpsEnemy::Alert);
+  HF_FIELD(t, HitPoints);
+  HF_FIELD(t, SightRange);
+  HF_FIELD(t, ViewAngle);
+  HF_FIELD(t, HearingRange);
+  HF_FIELD(t, AttackRange);
+  HF_FIELD(t, KeepDistance);
+  HF_FIELD(t, MoveSpeed);
+  HF_FIELD(t, StrafeSpeed);
+  HF_FIELD(t, Skill);
+  HF_FIELD(t, FirstShotDelay);
+  HF_FIELD(t, FireInterval);
+  HF_FIELD(t, BurstShots);
+  HF_FIELD(t, CoverSeconds);
+  HF_FIELD(t, AimSpread);
+  HF_FIELD(t, Damage);
+  HF_FIELD(t, PaintballSpeed);
+  HF_FIELD(t, Radius);
+  HF_FIELD(t, Height);
+  HF_FIELD(t, AlertRadius);
+  HF_FIELD(t, PaintballMaterial);
+  HF_FIELD(t, State);
+  HF_METHOD(t, TakeDamage);
+  HF_METHOD(t, Die);
+  HF_METHOD(t, Alert);
 }
 
 namespace {

@@ -12,12 +12,12 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(FpsMovement)
 void FpsMovement::Reflect(TypeBuilder<FpsMovement>& t) {
-  t.Field("WalkSpeed", &FpsMovement::WalkSpeed);
-  t.Field("Gravity", &FpsMovement::Gravity);
-  t.Field("JumpSpeed", &FpsMovement::JumpSpeed);
-  t.Field("MaxPitch", &FpsMovement::MaxPitch);
-  t.Field("Head", &FpsMovement::Head);
-  t.Method("Look", &FpsMovement::Look);
+  HF_FIELD(t, WalkSpeed);
+  HF_FIELD(t, Gravity);
+  HF_FIELD(t, JumpSpeed);
+  HF_FIELD(t, MaxPitch);
+  HF_FIELD(t, Head);
+  HF_METHOD(t, Look);
 }
 
 MoveTuning FpsMovement::Tuning() const {

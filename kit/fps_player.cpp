@@ -12,15 +12,15 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(FpsPlayer)
 void FpsPlayer::Reflect(TypeBuilder<FpsPlayer>& t) {
-  t.Field("MaxHitPoints", &FpsPlayer::MaxHitPoints);
-  t.Field("HitPoints", &FpsPlayer::HitPoints);
-  t.Field("Invulnerable", &FpsPlayer::Invulnerable);
-  t.Field("HitGraceSeconds", &FpsPlayer::HitGraceSeconds);
-  t.Field("BodyRadius", &FpsPlayer::BodyRadius);
-  t.Field("BodyHeight", &FpsPlayer::BodyHeight);
-  t.Method("TakeDamage", &FpsPlayer::TakeDamage);
-  t.Method("TakeHit", &FpsPlayer::TakeHit);
-  t.Method("Heal", &FpsPlayer::Heal);
+  HF_FIELD(t, MaxHitPoints);
+  HF_FIELD(t, HitPoints);
+  HF_FIELD(t, Invulnerable);
+  HF_FIELD(t, HitGraceSeconds);
+  HF_FIELD(t, BodyRadius);
+  HF_FIELD(t, BodyHeight);
+  HF_METHOD(t, TakeDamage);
+  HF_METHOD(t, TakeHit);
+  HF_METHOD(t, Heal);
 }
 
 void FpsPlayer::Start() {

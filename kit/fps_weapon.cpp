@@ -15,17 +15,17 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(FpsWeapon)
 void FpsWeapon::Reflect(TypeBuilder<FpsWeapon>& t) {
-  t.Field("Slot", &FpsWeapon::Slot);
-  t.Field("MaxAmmo", &FpsWeapon::MaxAmmo);
-  t.Field("Ammo", &FpsWeapon::Ammo);
-  t.Field("Damage", &FpsWeapon::Damage);
-  t.Field("PaintballMaterial", &FpsWeapon::PaintballMaterial);
-  t.Field("StandardStats", &FpsWeapon::StandardStats);
-  t.Field("FireInterval", &FpsWeapon::FireInterval);
-  t.Field("PaintballSpeed", &FpsWeapon::PaintballSpeed);
-  t.Field("Spread", &FpsWeapon::Spread);
-  t.Field("ReloadSeconds", &FpsWeapon::ReloadSeconds);
-  t.Method("Reload", &FpsWeapon::Reload);
+  HF_FIELD(t, Slot);
+  HF_FIELD(t, MaxAmmo);
+  HF_FIELD(t, Ammo);
+  HF_FIELD(t, Damage);
+  HF_FIELD(t, PaintballMaterial);
+  HF_FIELD(t, StandardStats);
+  HF_FIELD(t, FireInterval);
+  HF_FIELD(t, PaintballSpeed);
+  HF_FIELD(t, Spread);
+  HF_FIELD(t, ReloadSeconds);
+  HF_METHOD(t, Reload);
 }
 
 namespace {

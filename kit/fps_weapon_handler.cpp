@@ -11,10 +11,10 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(FpsWeaponHandler)
 void FpsWeaponHandler::Reflect(TypeBuilder<FpsWeaponHandler>& t) {
-  t.Field("DefaultSlot", &FpsWeaponHandler::DefaultSlot);
-  t.Field("Muzzle", &FpsWeaponHandler::Muzzle);
-  t.Method("SelectSlot", &FpsWeaponHandler::SelectSlot);
-  t.Method("Fire", &FpsWeaponHandler::Fire);
+  HF_FIELD(t, DefaultSlot);
+  HF_FIELD(t, Muzzle);
+  HF_METHOD(t, SelectSlot);
+  HF_METHOD(t, Fire);
 }
 
 namespace {

@@ -4,8 +4,8 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(KitCollider)
 void KitCollider::Reflect(TypeBuilder<KitCollider>& t) {
-  t.Field("Center", &KitCollider::Center);
-  t.Field("Size", &KitCollider::Size);
+  HF_FIELD(t, Center);
+  HF_FIELD(t, Size);
 }
 
 Aabb KitCollider::WorldBounds() const {

@@ -13,18 +13,18 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(KitHud)
 void KitHud::Reflect(TypeBuilder<KitHud>& t) {
-  t.Field("Display", &KitHud::Display);
-  t.Field("HitMarker", &KitHud::HitMarker);
-  t.Field("DamageLeft", &KitHud::DamageLeft);
-  t.Field("DamageRight", &KitHud::DamageRight);
-  t.Field("DamageFront", &KitHud::DamageFront);
-  t.Field("DamageBack", &KitHud::DamageBack);
-  t.Field("AmmoText", &KitHud::AmmoText);
-  t.Field("MaxAmmoText", &KitHud::MaxAmmoText);
-  t.Field("ReloadIndicator", &KitHud::ReloadIndicator);
-  t.Field("ReloadBar", &KitHud::ReloadBar);
-  t.Field("HitMarkerSeconds", &KitHud::HitMarkerSeconds);
-  t.Field("FlashSeconds", &KitHud::FlashSeconds);
+  HF_FIELD(t, Display);
+  HF_FIELD(t, HitMarker);
+  HF_FIELD(t, DamageLeft);
+  HF_FIELD(t, DamageRight);
+  HF_FIELD(t, DamageFront);
+  HF_FIELD(t, DamageBack);
+  HF_FIELD(t, AmmoText);
+  HF_FIELD(t, MaxAmmoText);
+  HF_FIELD(t, ReloadIndicator);
+  HF_FIELD(t, ReloadBar);
+  HF_FIELD(t, HitMarkerSeconds);
+  HF_FIELD(t, FlashSeconds);
 }
 
 namespace {

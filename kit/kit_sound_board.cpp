@@ -9,16 +9,16 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(KitSoundBoard)
 void KitSoundBoard::Reflect(TypeBuilder<KitSoundBoard>& t) {
-  t.Field("SurfaceHit", &KitSoundBoard::SurfaceHit);
-  t.Field("EnemyHit", &KitSoundBoard::EnemyHit);
-  t.Field("PlayerHit", &KitSoundBoard::PlayerHit);
-  t.Field("Reload", &KitSoundBoard::Reload);
-  t.Field("EmptyClick", &KitSoundBoard::EmptyClick);
-  t.Field("Footstep", &KitSoundBoard::Footstep);
-  t.Field("EnemyShot", &KitSoundBoard::EnemyShot);
-  t.Field("StepLength", &KitSoundBoard::StepLength);
-  t.Field("HearingRange", &KitSoundBoard::HearingRange);
-  t.Field("EmptyClickInterval", &KitSoundBoard::EmptyClickInterval);
+  HF_FIELD(t, SurfaceHit);
+  HF_FIELD(t, EnemyHit);
+  HF_FIELD(t, PlayerHit);
+  HF_FIELD(t, Reload);
+  HF_FIELD(t, EmptyClick);
+  HF_FIELD(t, Footstep);
+  HF_FIELD(t, EnemyShot);
+  HF_FIELD(t, StepLength);
+  HF_FIELD(t, HearingRange);
+  HF_FIELD(t, EmptyClickInterval);
 }
 
 namespace {

@@ -8,7 +8,7 @@
 namespace hf {
 
 HF_DEFINE_COMPONENT(PaintSplat)
-void PaintSplat::Reflect(TypeBuilder<PaintSplat>& t) { t.Field("Lifetime", &PaintSplat::Lifetime); }
+void PaintSplat::Reflect(TypeBuilder<PaintSplat>& t) { HF_FIELD(t, Lifetime); }
 
 void PaintSplat::Update() {
   age_ += engine().clock().DeltaTime();

@@ -14,12 +14,12 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(Paintball)
 void Paintball::Reflect(TypeBuilder<Paintball>& t) {
-  t.Field("Velocity", &Paintball::Velocity);
-  t.Field("Damage", &Paintball::Damage);
-  t.Field("Radius", &Paintball::Radius);
-  t.Field("FromPlayer", &Paintball::FromPlayer);
-  t.Field("Gravity", &Paintball::Gravity);
-  t.Field("Lifetime", &Paintball::Lifetime);
+  HF_FIELD(t, Velocity);
+  HF_FIELD(t, Damage);
+  HF_FIELD(t, Radius);
+  HF_FIELD(t, FromPlayer);
+  HF_FIELD(t, Gravity);
+  HF_FIELD(t, Lifetime);
 }
 
 namespace {

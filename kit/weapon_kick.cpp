@@ -10,11 +10,11 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(KitWeaponKick)
 void KitWeaponKick::Reflect(TypeBuilder<KitWeaponKick>& t) {
-  t.Field("Flash", &KitWeaponKick::Flash);
-  t.Field("KickBack", &KitWeaponKick::KickBack);
-  t.Field("KickUp", &KitWeaponKick::KickUp);
-  t.Field("RecoverSeconds", &KitWeaponKick::RecoverSeconds);
-  t.Field("FlashSeconds", &KitWeaponKick::FlashSeconds);
+  HF_FIELD(t, Flash);
+  HF_FIELD(t, KickBack);
+  HF_FIELD(t, KickUp);
+  HF_FIELD(t, RecoverSeconds);
+  HF_FIELD(t, FlashSeconds);
 }
 
 namespace {

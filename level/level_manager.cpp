@@ -13,25 +13,25 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(LevelManager)
 void LevelManager::Reflect(TypeBuilder<LevelManager>& t) {
-  t.Field("FPSMain", &LevelManager::FPSMain);
-  t.Field("Arena1", &LevelManager::Arena1);
-  t.Field("Arena2", &LevelManager::Arena2);
-  t.Field("Arena3", &LevelManager::Arena3);
-  t.Field("EnemiesText", &LevelManager::EnemiesText);
-  t.Field("TimeText", &LevelManager::TimeText);
-  t.Field("HealthSlider", &LevelManager::HealthSlider);
-  t.Field("Levels", &LevelManager::Levels);
-  t.Field("LevelStartPositions", &LevelManager::LevelStartPositions);
-  t.Field("SelectedLevel", &LevelManager::SelectedLevel);
-  t.Field("NoOfEnemies", &LevelManager::NoOfEnemies);
-  t.Field("TotalEnemiesDied", &LevelManager::TotalEnemiesDied);
-  t.Field("min", &LevelManager::min);
-  t.Field("sec", &LevelManager::sec);
-  t.Field("time", &LevelManager::time);
-  t.Method("SetLevel", &LevelManager::SetLevel);
-  t.Method("UpdateEnemiesStatus", &LevelManager::UpdateEnemiesStatus);
-  t.Method("UpdateHealthSlider", &LevelManager::UpdateHealthSlider);
-  t.Routine("TimeLeft", &LevelManager::TimeLeft);
+  HF_FIELD(t, FPSMain);
+  HF_FIELD(t, Arena1);
+  HF_FIELD(t, Arena2);
+  HF_FIELD(t, Arena3);
+  HF_FIELD(t, EnemiesText);
+  HF_FIELD(t, TimeText);
+  HF_FIELD(t, HealthSlider);
+  HF_FIELD(t, Levels);
+  HF_FIELD(t, LevelStartPositions);
+  HF_FIELD(t, SelectedLevel);
+  HF_FIELD(t, NoOfEnemies);
+  HF_FIELD(t, TotalEnemiesDied);
+  HF_FIELD(t, min);
+  HF_FIELD(t, sec);
+  HF_FIELD(t, time);
+  HF_METHOD(t, SetLevel);
+  HF_METHOD(t, UpdateEnemiesStatus);
+  HF_METHOD(t, UpdateHealthSlider);
+  HF_ROUTINE(t, TimeLeft);
 }
 
 Ref<LevelManager> LevelManager::_instance;

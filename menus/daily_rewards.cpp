@@ -14,18 +14,18 @@ namespace hf {
 HF_DEFINE_COMPONENT(DailyRewards)
 
 void DailyRewards::Reflect(TypeBuilder<DailyRewards>& t) {
-  t.Field("RewardAmounts", &DailyRewards::RewardAmounts);
-  t.Field("RewardUnits", &DailyRewards::RewardUnits);
-  t.Field("Cells", &DailyRewards::Cells);
-  t.Field("StatusText", &DailyRewards::StatusText);
-  t.Field("ClaimButton", &DailyRewards::ClaimButton);
-  t.Field("ClaimedColor", &DailyRewards::ClaimedColor);
-  t.Field("AvailableColor", &DailyRewards::AvailableColor);
-  t.Field("UpcomingColor", &DailyRewards::UpcomingColor);
-  t.Field("AnnouncementSeconds", &DailyRewards::AnnouncementSeconds);
-  t.Field("AvailableDay", &DailyRewards::AvailableDay);
-  t.Method("OnClaimButtonClick", &DailyRewards::OnClaimButtonClick);
-  t.Method("AdvanceDebugTime", &DailyRewards::AdvanceDebugTime);
+  HF_FIELD(t, RewardAmounts);
+  HF_FIELD(t, RewardUnits);
+  HF_FIELD(t, Cells);
+  HF_FIELD(t, StatusText);
+  HF_FIELD(t, ClaimButton);
+  HF_FIELD(t, ClaimedColor);
+  HF_FIELD(t, AvailableColor);
+  HF_FIELD(t, UpcomingColor);
+  HF_FIELD(t, AnnouncementSeconds);
+  HF_FIELD(t, AvailableDay);
+  HF_METHOD(t, OnClaimButtonClick);
+  HF_METHOD(t, AdvanceDebugTime);
 }
 
 namespace {

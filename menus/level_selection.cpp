@@ -12,14 +12,14 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(LevelSelection)
 void LevelSelection::Reflect(TypeBuilder<LevelSelection>& t) {
-  t.Field("CurrencyText", &LevelSelection::CurrencyText);
-  t.Field("Levels", &LevelSelection::Levels);
-  t.Field("LevelButtonGlow", &LevelSelection::LevelButtonGlow);
-  t.Field("MaxLevelUnlockedIndex", &LevelSelection::MaxLevelUnlockedIndex);
-  t.Method("SetData", &LevelSelection::SetData);
-  t.Method("CheckLevelsStatus", &LevelSelection::CheckLevelsStatus);
-  t.Method("GetMaxLevelUnlockedIndex", &LevelSelection::GetMaxLevelUnlockedIndex);
-  t.Method("OnLevelButtonClick", &LevelSelection::OnLevelButtonClick);
+  HF_FIELD(t, CurrencyText);
+  HF_FIELD(t, Levels);
+  HF_FIELD(t, LevelButtonGlow);
+  HF_FIELD(t, MaxLevelUnlockedIndex);
+  HF_METHOD(t, SetData);
+  HF_METHOD(t, CheckLevelsStatus);
+  HF_METHOD(t, GetMaxLevelUnlockedIndex);
+  HF_METHOD(t, OnLevelButtonClick);
 }
 
 namespace {

@@ -11,13 +11,13 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(LoadingGame)
 void LoadingGame::Reflect(TypeBuilder<LoadingGame>& t) {
-  t.Field("LoadingPanel", &LoadingGame::LoadingPanel);
-  t.Field("PrivacyPanel", &LoadingGame::PrivacyPanel);
-  t.Field("LoadingFillBar", &LoadingGame::LoadingFillBar);
-  t.Method("OnPrivacyPolicyButtonClick", &LoadingGame::OnPrivacyPolicyButtonClick);
-  t.Method("OnPrivacyPolicyAcceptButtonClick", &LoadingGame::OnPrivacyPolicyAcceptButtonClick);
-  t.Routine("LoadingMain", &LoadingGame::LoadingMain);
-  t.Method("ShowAds", &LoadingGame::ShowAds);
+  HF_FIELD(t, LoadingPanel);
+  HF_FIELD(t, PrivacyPanel);
+  HF_FIELD(t, LoadingFillBar);
+  HF_METHOD(t, OnPrivacyPolicyButtonClick);
+  HF_METHOD(t, OnPrivacyPolicyAcceptButtonClick);
+  HF_ROUTINE(t, LoadingMain);
+  HF_METHOD(t, ShowAds);
 }
 
 namespace {

@@ -10,14 +10,14 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(LookSettingsPanel)
 void LookSettingsPanel::Reflect(TypeBuilder<LookSettingsPanel>& t) {
-  t.Field("MouseSpeedText", &LookSettingsPanel::MouseSpeedText);
-  t.Field("TouchSpeedText", &LookSettingsPanel::TouchSpeedText);
-  t.Field("MouseInvertText", &LookSettingsPanel::MouseInvertText);
-  t.Field("TouchInvertText", &LookSettingsPanel::TouchInvertText);
-  t.Method("OnMouseSpeedButtonClick", &LookSettingsPanel::OnMouseSpeedButtonClick);
-  t.Method("OnTouchSpeedButtonClick", &LookSettingsPanel::OnTouchSpeedButtonClick);
-  t.Method("OnMouseInvertButtonClick", &LookSettingsPanel::OnMouseInvertButtonClick);
-  t.Method("OnTouchInvertButtonClick", &LookSettingsPanel::OnTouchInvertButtonClick);
+  HF_FIELD(t, MouseSpeedText);
+  HF_FIELD(t, TouchSpeedText);
+  HF_FIELD(t, MouseInvertText);
+  HF_FIELD(t, TouchInvertText);
+  HF_METHOD(t, OnMouseSpeedButtonClick);
+  HF_METHOD(t, OnTouchSpeedButtonClick);
+  HF_METHOD(t, OnMouseInvertButtonClick);
+  HF_METHOD(t, OnTouchInvertButtonClick);
 }
 
 namespace {

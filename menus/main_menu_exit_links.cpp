@@ -21,14 +21,14 @@ FeedbackMoreGamesGenericShareManager* Links() { return FeedbackMoreGamesGenericS
 }  // namespace
 
 void MainMenu::ReflectExitAndLinks(TypeBuilder<MainMenu>& t) {
-  t.Method("OnExitButtonClick", &MainMenu::OnExitButtonClick);
-  t.Method("OnExitYesNoButtonClick", &MainMenu::OnExitYesNoButtonClick);
-  t.Routine("ExitWait", &MainMenu::ExitWait);
-  t.Method("OnLeaderBoardButtonClick", &MainMenu::OnLeaderBoardButtonClick);
-  t.Method("OnPrivacyPolicyButtonClick", &MainMenu::OnPrivacyPolicyButtonClick);
-  t.Method("OnMoreGamesButtonClick", &MainMenu::OnMoreGamesButtonClick);
-  t.Method("OnRateUsButtonClick", &MainMenu::OnRateUsButtonClick);
-  t.Method("OnShareButtonClick", &MainMenu::OnShareButtonClick);
+  HF_METHOD(t, OnExitButtonClick);
+  HF_METHOD(t, OnExitYesNoButtonClick);
+  HF_ROUTINE(t, ExitWait);
+  HF_METHOD(t, OnLeaderBoardButtonClick);
+  HF_METHOD(t, OnPrivacyPolicyButtonClick);
+  HF_METHOD(t, OnMoreGamesButtonClick);
+  HF_METHOD(t, OnRateUsButtonClick);
+  HF_METHOD(t, OnShareButtonClick);
 }
 
 // A countdown left over from a pop-up closed and reopened within one second

@@ -16,16 +16,16 @@
 namespace hf {
 
 void MainMenu::ReflectGunShop(TypeBuilder<MainMenu>& t) {
-  t.Method("SetGunData", &MainMenu::SetGunData);
-  t.Method("ShowGun", &MainMenu::ShowGun);
-  t.Method("HideGun", &MainMenu::HideGun);
-  t.Method("UpdateSelectedIndex", &MainMenu::UpdateSelectedIndex);
-  t.Method("OnLeftArrowButtonClicked", &MainMenu::OnLeftArrowButtonClicked);
-  t.Method("OnRightArrowButtonClicked", &MainMenu::OnRightArrowButtonClicked);
-  t.Method("OnBuyButtonClicked", &MainMenu::OnBuyButtonClicked);
-  t.Method("OnGunSelectClick", &MainMenu::OnGunSelectClick);
-  t.Routine("ShowAdOnGunSelection", &MainMenu::ShowAdOnGunSelection);
-  t.Method("OnBackFromGunSelectionClick", &MainMenu::OnBackFromGunSelectionClick);
+  HF_METHOD(t, SetGunData);
+  HF_METHOD(t, ShowGun);
+  HF_METHOD(t, HideGun);
+  HF_METHOD(t, UpdateSelectedIndex);
+  HF_METHOD(t, OnLeftArrowButtonClicked);
+  HF_METHOD(t, OnRightArrowButtonClicked);
+  HF_METHOD(t, OnBuyButtonClicked);
+  HF_METHOD(t, OnGunSelectClick);
+  HF_ROUTINE(t, ShowAdOnGunSelection);
+  HF_METHOD(t, OnBackFromGunSelectionClick);
 }
 
 namespace {

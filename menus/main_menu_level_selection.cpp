@@ -32,15 +32,15 @@ void RefreshLevelButton(SceneObject& button, const Color& tint, bool unlocked) {
 }  // namespace
 
 void MainMenu::ReflectLevelSelection(TypeBuilder<MainMenu>& t) {
-  t.Method("OnPlayClick", &MainMenu::OnPlayClick);
-  t.Routine("ShowAdOnPlay", &MainMenu::ShowAdOnPlay);
-  t.Method("CheckLevelsStatus", &MainMenu::CheckLevelsStatus);
-  t.Method("GetMaxLevelUnlockedIndex", &MainMenu::GetMaxLevelUnlockedIndex);
-  t.Method("SetLevelsData", &MainMenu::SetLevelsData);
-  t.Method("OnLevelButtonClick", &MainMenu::OnLevelButtonClick);
-  t.Method("OnBackFromLevelsClick", &MainMenu::OnBackFromLevelsClick);
-  t.Method("LoadLevel", &MainMenu::LoadLevel);
-  t.Routine("LoadingLevel", &MainMenu::LoadingLevel);
+  HF_METHOD(t, OnPlayClick);
+  HF_ROUTINE(t, ShowAdOnPlay);
+  HF_METHOD(t, CheckLevelsStatus);
+  HF_METHOD(t, GetMaxLevelUnlockedIndex);
+  HF_METHOD(t, SetLevelsData);
+  HF_METHOD(t, OnLevelButtonClick);
+  HF_METHOD(t, OnBackFromLevelsClick);
+  HF_METHOD(t, LoadLevel);
+  HF_ROUTINE(t, LoadingLevel);
 }
 
 void MainMenu::EmptyFill() {

@@ -39,11 +39,11 @@ void ColourMaterial(const std::shared_ptr<Material>& material, const std::vector
 }  // namespace
 
 void MainMenu::ReflectPaintShop(TypeBuilder<MainMenu>& t) {
-  t.Method("SetPaintProperties", &MainMenu::SetPaintProperties);
-  t.Method("OnPaintBuyButtonClicked", &MainMenu::OnPaintBuyButtonClicked);
-  t.Method("OnPaintSelectionSelectClick", &MainMenu::OnPaintSelectionSelectClick);
-  t.Method("OnBackFromPaintSelectionClick", &MainMenu::OnBackFromPaintSelectionClick);
-  t.Method("SetPaintData", &MainMenu::SetPaintData);
+  HF_METHOD(t, SetPaintProperties);
+  HF_METHOD(t, OnPaintBuyButtonClicked);
+  HF_METHOD(t, OnPaintSelectionSelectClick);
+  HF_METHOD(t, OnBackFromPaintSelectionClick);
+  HF_METHOD(t, SetPaintData);
 }
 
 // Swatch i (1-based) chooses paint i; a locked paint shows its price and leaves the colour alone.

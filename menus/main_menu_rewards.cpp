@@ -21,14 +21,14 @@ void Pay(int cash) {
 }  // namespace
 
 void MainMenu::ReflectRewards(TypeBuilder<MainMenu>& t) {
-  t.Method("OnFreeCoinsBtnClick", &MainMenu::OnFreeCoinsBtnClick);
-  t.Method("OnFreeCoinsYesNoBtnClick", &MainMenu::OnFreeCoinsYesNoBtnClick);
-  t.Method("GiveRewardAfterRewardedVideoAd", &MainMenu::GiveRewardAfterRewardedVideoAd);
-  t.Routine("ShowRewardedInterstitialPopup", &MainMenu::ShowRewardedInterstitialPopup);
-  t.Method("OnSkipRewardedInterBtnClick", &MainMenu::OnSkipRewardedInterBtnClick);
-  t.Method("GiveRewardAfterRewardedInterAd", &MainMenu::GiveRewardAfterRewardedInterAd);
-  t.Method("OnDailyRewardsButtonClick", &MainMenu::OnDailyRewardsButtonClick);
-  t.Method("OnBackFromDailyRewardPanelClick", &MainMenu::OnBackFromDailyRewardPanelClick);
+  HF_METHOD(t, OnFreeCoinsBtnClick);
+  HF_METHOD(t, OnFreeCoinsYesNoBtnClick);
+  HF_METHOD(t, GiveRewardAfterRewardedVideoAd);
+  HF_ROUTINE(t, ShowRewardedInterstitialPopup);
+  HF_METHOD(t, OnSkipRewardedInterBtnClick);
+  HF_METHOD(t, GiveRewardAfterRewardedInterAd);
+  HF_METHOD(t, OnDailyRewardsButtonClick);
+  HF_METHOD(t, OnBackFromDailyRewardPanelClick);
 }
 
 void MainMenu::OnFreeCoinsBtnClick() {

@@ -4,13 +4,13 @@
 namespace hf {
 
 void MainMenu::ReflectSettings(TypeBuilder<MainMenu>& t) {
-  t.Method("OnSettingsClick", &MainMenu::OnSettingsClick);
-  t.Method("OnBackFromSettingsClick", &MainMenu::OnBackFromSettingsClick);
-  t.Method("OnLowGraphicsButtonClick", &MainMenu::OnLowGraphicsButtonClick);
-  t.Method("OnMediumGraphicsButtonClick", &MainMenu::OnMediumGraphicsButtonClick);
-  t.Method("OnHighGraphicsButtonClick", &MainMenu::OnHighGraphicsButtonClick);
-  t.Method("OnSoundsOnOffButtonClick", &MainMenu::OnSoundsOnOffButtonClick);
-  t.Method("SetSettingsData", &MainMenu::SetSettingsData);
+  HF_METHOD(t, OnSettingsClick);
+  HF_METHOD(t, OnBackFromSettingsClick);
+  HF_METHOD(t, OnLowGraphicsButtonClick);
+  HF_METHOD(t, OnMediumGraphicsButtonClick);
+  HF_METHOD(t, OnHighGraphicsButtonClick);
+  HF_METHOD(t, OnSoundsOnOffButtonClick);
+  HF_METHOD(t, SetSettingsData);
 }
 
 GlowSet MainMenu::Glows() const {

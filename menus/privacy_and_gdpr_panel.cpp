@@ -9,11 +9,11 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(PrivacyAndGdprPanel)
 void PrivacyAndGdprPanel::Reflect(TypeBuilder<PrivacyAndGdprPanel>& t) {
-  t.Field("PrivacyAndGdprPanelObj", &PrivacyAndGdprPanel::PrivacyAndGdprPanelObj);
-  t.Method("OpenPrivacyPanel", &PrivacyAndGdprPanel::OpenPrivacyPanel);
-  t.Method("ClosePrivacyPanel", &PrivacyAndGdprPanel::ClosePrivacyPanel);
-  t.Method("RelevantOrIrrelevantAds", &PrivacyAndGdprPanel::RelevantOrIrrelevantAds);
-  t.Method("OpenPrivacyPolicy", &PrivacyAndGdprPanel::OpenPrivacyPolicy);
+  HF_FIELD(t, PrivacyAndGdprPanelObj);
+  HF_METHOD(t, OpenPrivacyPanel);
+  HF_METHOD(t, ClosePrivacyPanel);
+  HF_METHOD(t, RelevantOrIrrelevantAds);
+  HF_METHOD(t, OpenPrivacyPolicy);
 }
 
 void PrivacyAndGdprPanel::OpenPrivacyPanel() { SetShown(PrivacyAndGdprPanelObj, true); }

@@ -17,20 +17,20 @@ void PlayClick() {
 
 HF_DEFINE_COMPONENT(Settings)
 void Settings::Reflect(TypeBuilder<Settings>& t) {
-  t.Field("LowGraphicsGlow", &Settings::LowGraphicsGlow);
-  t.Field("MediumGraphicsGlow", &Settings::MediumGraphicsGlow);
-  t.Field("HighGraphicsGlow", &Settings::HighGraphicsGlow);
-  t.Field("SoundsOnGlow", &Settings::SoundsOnGlow);
-  t.Field("SoundsOffGlow", &Settings::SoundsOffGlow);
-  t.Field("CurrencyText", &Settings::CurrencyText);
-  t.Method("SetData", &Settings::SetData);
-  t.Method("OnLowGraphicsButtonClick", &Settings::OnLowGraphicsButtonClick);
-  t.Method("OnMediumGraphicsButtonClick", &Settings::OnMediumGraphicsButtonClick);
-  t.Method("OnHighGraphicsButtonClick", &Settings::OnHighGraphicsButtonClick);
-  t.Method("OnSoundsOnOffButtonClick", &Settings::OnSoundsOnOffButtonClick);
-  t.Method("OnPrivacyPolicyButtonClick", &Settings::OnPrivacyPolicyButtonClick);
-  t.Method("OnMoreGamesButtonClick", &Settings::OnMoreGamesButtonClick);
-  t.Method("OnRateUsButtonClick", &Settings::OnRateUsButtonClick);
+  HF_FIELD(t, LowGraphicsGlow);
+  HF_FIELD(t, MediumGraphicsGlow);
+  HF_FIELD(t, HighGraphicsGlow);
+  HF_FIELD(t, SoundsOnGlow);
+  HF_FIELD(t, SoundsOffGlow);
+  HF_FIELD(t, CurrencyText);
+  HF_METHOD(t, SetData);
+  HF_METHOD(t, OnLowGraphicsButtonClick);
+  HF_METHOD(t, OnMediumGraphicsButtonClick);
+  HF_METHOD(t, OnHighGraphicsButtonClick);
+  HF_METHOD(t, OnSoundsOnOffButtonClick);
+  HF_METHOD(t, OnPrivacyPolicyButtonClick);
+  HF_METHOD(t, OnMoreGamesButtonClick);
+  HF_METHOD(t, OnRateUsButtonClick);
 }
 
 Ref<Settings> Settings::_instance;

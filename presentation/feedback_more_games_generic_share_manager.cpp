@@ -12,16 +12,16 @@ using ShareManager = FeedbackMoreGamesGenericShareManager;
 
 HF_DEFINE_COMPONENT(FeedbackMoreGamesGenericShareManager)
 void ShareManager::Reflect(TypeBuilder<ShareManager>& t) {
-  t.Field("FeedbackAndroidPackageName", &ShareManager::FeedbackAndroidPackageName);
-  t.Field("DeveloperPageLinkAndroid", &ShareManager::DeveloperPageLinkAndroid);
-  t.Field("GameTitleAndroid", &ShareManager::GameTitleAndroid);
-  t.Field("GameSubjectAndroid", &ShareManager::GameSubjectAndroid);
-  t.Field("GameMessageToShareAndroid", &ShareManager::GameMessageToShareAndroid);
-  t.Field("PrivacyLink", &ShareManager::PrivacyLink);
-  t.Method("OpenPrivacyPolicy", &ShareManager::OpenPrivacyPolicy);
-  t.Method("OpenMoreGames", &ShareManager::OpenMoreGames);
-  t.Method("OpenFeedback", &ShareManager::OpenFeedback);
-  t.Method("OpenShareIt", &ShareManager::OpenShareIt);
+  HF_FIELD(t, FeedbackAndroidPackageName);
+  HF_FIELD(t, DeveloperPageLinkAndroid);
+  HF_FIELD(t, GameTitleAndroid);
+  HF_FIELD(t, GameSubjectAndroid);
+  HF_FIELD(t, GameMessageToShareAndroid);
+  HF_FIELD(t, PrivacyLink);
+  HF_METHOD(t, OpenPrivacyPolicy);
+  HF_METHOD(t, OpenMoreGames);
+  HF_METHOD(t, OpenFeedback);
+  HF_METHOD(t, OpenShareIt);
 }
 
 Ref<ShareManager> ShareManager::instance;

@@ -10,16 +10,16 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(SoundManager)
 void SoundManager::Reflect(TypeBuilder<SoundManager>& t) {
-  t.Field("BackgroundLoop", &SoundManager::BackgroundLoop);
-  t.Field("Failure", &SoundManager::Failure);
-  t.Field("Success", &SoundManager::Success);
-  t.Field("ButtonClick", &SoundManager::ButtonClick);
-  t.Field("GameSound", &SoundManager::GameSound);
-  t.Method("PlaySuccess", &SoundManager::PlaySuccess);
-  t.Method("PlayFailure", &SoundManager::PlayFailure);
-  t.Method("PlayButtonClickSound", &SoundManager::PlayButtonClickSound);
-  t.Method("SetSoundVolume", &SoundManager::SetSoundVolume);
-  t.Method("SetDefaults", &SoundManager::SetDefaults);
+  HF_FIELD(t, BackgroundLoop);
+  HF_FIELD(t, Failure);
+  HF_FIELD(t, Success);
+  HF_FIELD(t, ButtonClick);
+  HF_FIELD(t, GameSound);
+  HF_METHOD(t, PlaySuccess);
+  HF_METHOD(t, PlayFailure);
+  HF_METHOD(t, PlayButtonClickSound);
+  HF_METHOD(t, SetSoundVolume);
+  HF_METHOD(t, SetDefaults);
 }
 
 Ref<SoundManager> SoundManager::_instance;

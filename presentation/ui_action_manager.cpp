@@ -7,25 +7,25 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(UIActionManager)
 void UIActionManager::Reflect(TypeBuilder<UIActionManager>& t) {
-  t.Field("actionType", &UIActionManager::actionType);
-  t.Field("Duration", &UIActionManager::Duration);
-  t.Field("Strength", &UIActionManager::Strength);
-  t.Field("Vibrato", &UIActionManager::Vibrato);
-  t.Field("Randomness", &UIActionManager::Randomness);
-  t.Field("PDuration", &UIActionManager::PDuration);
-  t.Field("PVibrato", &UIActionManager::PVibrato);
-  t.Field("PElasticity", &UIActionManager::PElasticity);
-  t.Field("ImagesToFade", &UIActionManager::ImagesToFade);
-  t.Method("ShakeScale", &UIActionManager::ShakeScale);
-  t.Method("ShakePosition", &UIActionManager::ShakePosition);
-  t.Method("Punch", &UIActionManager::Punch);
-  t.Method("ScaleOne", &UIActionManager::ScaleOne);
-  t.Method("BlinkEye", &UIActionManager::BlinkEye);
-  t.Method("PunchLogo", &UIActionManager::PunchLogo);
-  t.Method("DoScale", &UIActionManager::DoScale);
-  t.Method("ResetScale", &UIActionManager::ResetScale);
-  t.Method("FadeImages", &UIActionManager::FadeImages);
-  t.Method("SetDefaultColor", &UIActionManager::SetDefaultColor);
+  HF_FIELD(t, actionType);
+  HF_FIELD(t, Duration);
+  HF_FIELD(t, Strength);
+  HF_FIELD(t, Vibrato);
+  HF_FIELD(t, Randomness);
+  HF_FIELD(t, PDuration);
+  HF_FIELD(t, PVibrato);
+  HF_FIELD(t, PElasticity);
+  HF_FIELD(t, ImagesToFade);
+  HF_METHOD(t, ShakeScale);
+  HF_METHOD(t, ShakePosition);
+  HF_METHOD(t, Punch);
+  HF_METHOD(t, ScaleOne);
+  HF_METHOD(t, BlinkEye);
+  HF_METHOD(t, PunchLogo);
+  HF_METHOD(t, DoScale);
+  HF_METHOD(t, ResetScale);
+  HF_METHOD(t, FadeImages);
+  HF_METHOD(t, SetDefaultColor);
 }
 
 namespace {

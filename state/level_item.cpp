@@ -4,13 +4,13 @@ namespace hf {
 
 HF_DEFINE_RECORD(LevelItem)
 void LevelItem::Reflect(TypeBuilder<LevelItem>& t) {
-  t.Field("Id", &LevelItem::Id);
-  t.Field("Name", &LevelItem::Name);
-  t.Field("IsLocked", &LevelItem::IsLocked);
-  t.Field("TotalEnemies", &LevelItem::TotalEnemies);
-  t.Field("TimeSeconds", &LevelItem::TimeSeconds);
-  t.Field("MaxReward", &LevelItem::MaxReward);
-  t.Field("Description", &LevelItem::Description);
+  HF_FIELD(t, Id);
+  HF_FIELD(t, Name);
+  HF_FIELD(t, IsLocked);
+  HF_FIELD(t, TotalEnemies);
+  HF_FIELD(t, TimeSeconds);
+  HF_FIELD(t, MaxReward);
+  HF_FIELD(t, Description);
 }
 
 }  // namespace hf

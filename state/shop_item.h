@@ -23,10 +23,10 @@ class ShopItem : public Reflectable {
  protected:
   // The record's fields for its own Reflect, in this order.
   static void ReflectShopItem(TypeBuilder<Record>& t) {
-    t.Field("Id", &ShopItem::Id);
-    t.Field("Name", &ShopItem::Name);
-    t.Field("IsLocked", &ShopItem::IsLocked);
-    t.Field("Price", &ShopItem::Price);
+    HF_FIELD(t, Id);
+    HF_FIELD(t, Name);
+    HF_FIELD(t, IsLocked);
+    HF_FIELD(t, Price);
   }
 };
 

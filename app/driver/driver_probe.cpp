@@ -13,14 +13,14 @@ constexpr const char* kCountKey = "ProbeCount";
 HF_DEFINE_COMPONENT(DriverProbe)
 
 void DriverProbe::Reflect(TypeBuilder<DriverProbe>& t) {
-  t.Field("Count", &DriverProbe::Count);
-  t.Field("Label", &DriverProbe::Label);
-  t.Field("CodeButton", &DriverProbe::CodeButton);
-  t.Method("Increment", &DriverProbe::Increment);
-  t.Method("IncrementLater", &DriverProbe::IncrementLater);
-  t.Method("SetLabel", &DriverProbe::SetLabel);
-  t.Method("Save", &DriverProbe::Save);
-  t.Method("LoadScene", &DriverProbe::LoadScene);
+  HF_FIELD(t, Count);
+  HF_FIELD(t, Label);
+  HF_FIELD(t, CodeButton);
+  HF_METHOD(t, Increment);
+  HF_METHOD(t, IncrementLater);
+  HF_METHOD(t, SetLabel);
+  HF_METHOD(t, Save);
+  HF_METHOD(t, LoadScene);
 }
 
 void DriverProbe::Awake() {

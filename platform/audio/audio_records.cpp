@@ -5,8 +5,8 @@ namespace hf {
 
 HF_DEFINE_RECORD(AudioClip)
 void AudioClip::Reflect(TypeBuilder<AudioClip>& t) {
-  t.Field("name", &AudioClip::name);
-  t.Field("lengthSeconds", &AudioClip::lengthSeconds);
+  HF_FIELD(t, name);
+  HF_FIELD(t, lengthSeconds);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, PcmClip pcm) {
@@ -20,8 +20,8 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, PcmClip pcm) {
 
 HF_DEFINE_RECORD(AudioMixerGroup)
 void AudioMixerGroup::Reflect(TypeBuilder<AudioMixerGroup>& t) {
-  t.Field("name", &AudioMixerGroup::name);
-  t.Field("mixerParameter", &AudioMixerGroup::mixerParameter);
+  HF_FIELD(t, name);
+  HF_FIELD(t, mixerParameter);
 }
 
 }  // namespace hf

@@ -7,13 +7,13 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(AudioSource)
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
-  t.Field("clip", &AudioSource::clip);
-  t.Field("volume", &AudioSource::volume);
-  t.Field("loop", &AudioSource::loop);
-  t.Field("playOnAwake", &AudioSource::playOnAwake);
-  t.Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
-  t.Method("Play", &AudioSource::Play);
-  t.Method("Stop", &AudioSource::Stop);
+  HF_FIELD(t, clip);
+  HF_FIELD(t, volume);
+  HF_FIELD(t, loop);
+  HF_FIELD(t, playOnAwake);
+  HF_FIELD(t, outputAudioMixerGroup);
+  HF_METHOD(t, Play);
+  HF_METHOD(t, Stop);
 }
 
 // As in the usual engines, an inactive or disabled source plays nothing.

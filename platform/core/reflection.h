@@ -4,9 +4,9 @@
 // and in its source file:
 //   HF_DEFINE_COMPONENT(GameManager)
 //   void GameManager::Reflect(TypeBuilder<GameManager>& t) {
-//     t.Field("Currency", &GameManager::Currency);
-//     t.Method("UpdateCurrencyStatus", &GameManager::UpdateCurrencyStatus);
-//     t.Routine("GamePlayTime", &GameManager::GamePlayTime);
+//     HF_FIELD(t, Currency);
+//     HF_METHOD(t, UpdateCurrencyStatus);
+//     HF_ROUTINE(t, GamePlayTime);
 //   }
 // Records and assets use HF_RECORD / HF_DEFINE_RECORD the same way.
 #include <charconv>
@@ -194,6 +194,8 @@ Value ResultToValue(R&& r) {
 template <class T>
 class TypeBuilder {
  public:
+  using Class = T;  // lets HF_FIELD and its siblings name the member from the builder alone
+
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
   template <class C, class F>
@@ -272,6 +274,10 @@ class TypeBuilder {
   TypeInfo& info_;
 };
 
+// The class a builder (or a reference to one) reflects.
+template <class Builder>
+using BuilderClass = typename std::remove_reference_t<Builder>::Class;
+
 namespace detail {
 template <class T>
 const TypeInfo* BuildType(const char* name, bool component) {
@@ -289,6 +295,16 @@ const TypeInfo* BuildType(const char* name, bool component) {
 }  // namespace detail
 
 }  // namespace hf
+
+// Registers a member under its own name, so the name is written once:
+//   HF_FIELD(t, Currency);  HF_METHOD(t, UpdateCurrencyStatus);  HF_ROUTINE(t, GamePlayTime);
+//   HF_PROPERTY(t, fillAmount, SetFillAmount);  // named after its getter
+// A stored name that differs from the member keeps the explicit t.Field("Name", &Class::member).
+#define HF_MEMBER_(t, member) &::hf::BuilderClass<decltype(t)>::member
+#define HF_FIELD(t, name) (t).Field(#name, HF_MEMBER_(t, name))
+#define HF_METHOD(t, name) (t).Method(#name, HF_MEMBER_(t, name))
+#define HF_ROUTINE(t, name) (t).Routine(#name, HF_MEMBER_(t, name))
+#define HF_PROPERTY(t, getter, setter) (t).Property(#getter, HF_MEMBER_(t, getter), HF_MEMBER_(t, setter))
 
 #define HF_REFLECTED_CLASS(Class)                                              \
  public:                                                                       \

@@ -7,12 +7,12 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(MatchControls)
 void MatchControls::Reflect(TypeBuilder<MatchControls>& t) {
-  t.Field("Visuals", &MatchControls::Visuals);
-  t.Field("StickBase", &MatchControls::StickBase);
-  t.Field("StickKnob", &MatchControls::StickKnob);
-  t.Field("FireButton", &MatchControls::FireButton);
-  t.Field("ReloadButton", &MatchControls::ReloadButton);
-  t.Field("JumpButton", &MatchControls::JumpButton);
+  HF_FIELD(t, Visuals);
+  HF_FIELD(t, StickBase);
+  HF_FIELD(t, StickKnob);
+  HF_FIELD(t, FireButton);
+  HF_FIELD(t, ReloadButton);
+  HF_FIELD(t, JumpButton);
 }
 
 namespace {

@@ -5,9 +5,9 @@ namespace hf {
 
 HF_DEFINE_RECORD(Material)
 void Material::Reflect(TypeBuilder<Material>& t) {
-  t.Field("name", &Material::name);
-  t.Field("emission", &Material::emission);
-  t.Property("color", &Material::color, &Material::SetMainColor);
+  HF_FIELD(t, name);
+  HF_FIELD(t, emission);
+  HF_PROPERTY(t, color, SetMainColor);
 }
 
 Color Material::GetColor(const std::string& property) const {
@@ -17,36 +17,36 @@ Color Material::GetColor(const std::string& property) const {
 
 HF_DEFINE_COMPONENT(Camera)
 void Camera::Reflect(TypeBuilder<Camera>& t) {
-  t.Field("fieldOfView", &Camera::fieldOfView);
-  t.Field("clearColor", &Camera::clearColor);
-  t.Field("depth", &Camera::depth);
+  HF_FIELD(t, fieldOfView);
+  HF_FIELD(t, clearColor);
+  HF_FIELD(t, depth);
 }
 
 HF_DEFINE_COMPONENT(Light)
 void Light::Reflect(TypeBuilder<Light>& t) {
-  t.Field("color", &Light::color);
-  t.Field("intensity", &Light::intensity);
+  HF_FIELD(t, color);
+  HF_FIELD(t, intensity);
 }
 
 HF_DEFINE_COMPONENT(MeshRenderer)
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
-  t.Field("mesh", &MeshRenderer::mesh);
-  t.Field("material", &MeshRenderer::material);
+  HF_FIELD(t, mesh);
+  HF_FIELD(t, material);
 }
 
 HF_DEFINE_COMPONENT(Sky)
 void Sky::Reflect(TypeBuilder<Sky>& t) {
-  t.Field("horizon", &Sky::horizon);
-  t.Field("zenith", &Sky::zenith);
-  t.Field("fogStart", &Sky::fogStart);
-  t.Field("fogEnd", &Sky::fogEnd);
-  t.Field("fogAmount", &Sky::fogAmount);
+  HF_FIELD(t, horizon);
+  HF_FIELD(t, zenith);
+  HF_FIELD(t, fogStart);
+  HF_FIELD(t, fogEnd);
+  HF_FIELD(t, fogAmount);
 }
 
 HF_DEFINE_COMPONENT(BlobShadow)
 void BlobShadow::Reflect(TypeBuilder<BlobShadow>& t) {
-  t.Field("radius", &BlobShadow::radius);
-  t.Field("opacity", &BlobShadow::opacity);
+  HF_FIELD(t, radius);
+  HF_FIELD(t, opacity);
 }
 
 }  // namespace hf

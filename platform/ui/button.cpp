@@ -6,7 +6,7 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(Button)
 
-void Button::Reflect(TypeBuilder<Button>& t) { t.Field("interactable", &Button::interactable); }
+void Button::Reflect(TypeBuilder<Button>& t) { HF_FIELD(t, interactable); }
 
 void Button::AddListener(const std::string& className, const std::string& handler, std::function<void()> fn) {
   ClickBinding b;

@@ -12,8 +12,8 @@ class Graphic : public Component {
  protected:
   template <class T>
   static void ReflectGraphic(TypeBuilder<T>& t) {
-    t.Field("color", &Graphic::color);
-    t.Field("raycastTarget", &Graphic::raycastTarget);
+    HF_FIELD(t, color);
+    HF_FIELD(t, raycastTarget);
   }
 };
 

@@ -12,9 +12,9 @@ namespace hf {
 
 HF_DEFINE_COMPONENT(SaveNotice)
 void SaveNotice::Reflect(TypeBuilder<SaveNotice>& t) {
-  t.Field("Shown", &SaveNotice::Shown);
-  t.Field("Message", &SaveNotice::Message);
-  t.Field("Label", &SaveNotice::Label);
+  HF_FIELD(t, Shown);
+  HF_FIELD(t, Message);
+  HF_FIELD(t, Label);
 }
 
 namespace {

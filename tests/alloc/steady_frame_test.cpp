@@ -44,8 +44,8 @@ class Busy : public Component {
 };
 HF_DEFINE_COMPONENT(Busy)
 void Busy::Reflect(TypeBuilder<Busy>& t) {
-  t.Method("Tick", &Busy::Tick);
-  t.Routine("Breathe", &Busy::Breathe);
+  HF_METHOD(t, Tick);
+  HF_ROUTINE(t, Breathe);
 }
 
 namespace {

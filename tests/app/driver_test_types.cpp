@@ -6,29 +6,29 @@ namespace hf::test {
 
 HF_DEFINE_RECORD(TestBook)
 void TestBook::Reflect(TypeBuilder<TestBook>& t) {
-  t.Field("Title", &TestBook::Title);
-  t.Field("Pages", &TestBook::Pages);
+  HF_FIELD(t, Title);
+  HF_FIELD(t, Pages);
 }
 
 HF_DEFINE_COMPONENT(TestShelf)
 void TestShelf::Reflect(TypeBuilder<TestShelf>& t) {
-  t.Field("Count", &TestShelf::Count);
-  t.Field("Ratio", &TestShelf::Ratio);
-  t.Field("Open", &TestShelf::Open);
-  t.Field("Title", &TestShelf::Title);
-  t.Field("Mood", &TestShelf::Mood);
-  t.Field("Tint", &TestShelf::Tint);
-  t.Field("Spot", &TestShelf::Spot);
-  t.Field("Panel", &TestShelf::Panel);
-  t.Field("Missing", &TestShelf::Missing);
-  t.Field("Cube", &TestShelf::Cube);
-  t.Field("Bar", &TestShelf::Bar);
-  t.Field("Caption", &TestShelf::Caption);
-  t.Field("Switch", &TestShelf::Switch);
-  t.Field("Items", &TestShelf::Items);
-  t.Field("Books", &TestShelf::Books);
-  t.Field("Paint", &TestShelf::Paint);
-  t.Method("Note", &TestShelf::Note);
+  HF_FIELD(t, Count);
+  HF_FIELD(t, Ratio);
+  HF_FIELD(t, Open);
+  HF_FIELD(t, Title);
+  HF_FIELD(t, Mood);
+  HF_FIELD(t, Tint);
+  HF_FIELD(t, Spot);
+  HF_FIELD(t, Panel);
+  HF_FIELD(t, Missing);
+  HF_FIELD(t, Cube);
+  HF_FIELD(t, Bar);
+  HF_FIELD(t, Caption);
+  HF_FIELD(t, Switch);
+  HF_FIELD(t, Items);
+  HF_FIELD(t, Books);
+  HF_FIELD(t, Paint);
+  HF_METHOD(t, Note);
 }
 
 void TestShelf::Awake() {

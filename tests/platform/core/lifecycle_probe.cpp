@@ -5,11 +5,11 @@ namespace hf::test {
 HF_DEFINE_COMPONENT(LifecycleProbe)
 
 void LifecycleProbe::Reflect(TypeBuilder<LifecycleProbe>& t) {
-  t.Field("tag", &LifecycleProbe::tag);
-  t.Field("counter", &LifecycleProbe::counter);
-  t.Method("Bump", &LifecycleProbe::Bump);
-  t.Method("Repeat", &LifecycleProbe::Repeat);
-  t.Routine("Waiter", &LifecycleProbe::Waiter);
+  HF_FIELD(t, tag);
+  HF_FIELD(t, counter);
+  HF_METHOD(t, Bump);
+  HF_METHOD(t, Repeat);
+  HF_ROUTINE(t, Waiter);
 }
 
 Routine LifecycleProbe::Waiter() {

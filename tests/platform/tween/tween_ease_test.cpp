@@ -15,7 +15,7 @@ class EaseHolder : public Component {
   Ease ease = kDefaultEase;
 };
 HF_DEFINE_COMPONENT(EaseHolder)
-void EaseHolder::Reflect(TypeBuilder<EaseHolder>& t) { t.Field("ease", &EaseHolder::ease); }
+void EaseHolder::Reflect(TypeBuilder<EaseHolder>& t) { HF_FIELD(t, ease); }
 
 std::vector<std::string> AllEaseNames() {
   std::vector<std::string> names;
