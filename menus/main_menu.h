@@ -101,6 +101,7 @@ class MainMenu : public Component, public RewardReceiver {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Shell: slides, views, cash, notifications.
   void AdjustPanel(const ObjectRef& InObj, const ObjectRef& OutObj);

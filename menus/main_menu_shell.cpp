@@ -100,6 +100,7 @@ void MainMenu::ReflectShell(TypeBuilder<MainMenu>& t) {
 // and the reward offer; from its next-level button the gun shop and the offer.
 void MainMenu::Awake() {
   _instance = this;
+  engine().Get<RewardReceiverSlot>().Register(*this);
   if (auto* sound = SoundManager::Instance())
     if (auto* music = sound->BackgroundLoop.get()) music->volume = kMenuMusicVolume;
   Ads().HideBigBanner();
@@ -125,6 +126,8 @@ void MainMenu::Start() {
   UpdateCash();
   SetSettingsData();
 }
+
+void MainMenu::OnDestroy() { engine().Get<RewardReceiverSlot>().Unregister(*this); }
 
 // The cash notice is one-shot: whichever screen sees it first refreshes and clears it.
 void MainMenu::Update() {
