@@ -19,11 +19,7 @@ void PlayUI::Reflect(TypeBuilder<PlayUI>& t) {
   t.Field("PausePanel", &PlayUI::PausePanel);
   t.Field("LevelCompletePanel", &PlayUI::LevelCompletePanel);
   t.Field("LevelFailPanel", &PlayUI::LevelFailPanel);
-  t.Field("LowGraphicsGlow", &PlayUI::LowGraphicsGlow);
-  t.Field("MediumGraphicsGlow", &PlayUI::MediumGraphicsGlow);
-  t.Field("HighGraphicsGlow", &PlayUI::HighGraphicsGlow);
-  t.Field("SoundsOnGlow", &PlayUI::SoundsOnGlow);
-  t.Field("SoundsOffGlow", &PlayUI::SoundsOffGlow);
+  ReflectGlows(t);
   t.Field("CashEarnedText", &PlayUI::CashEarnedText);
   t.Field("CurrencyText", &PlayUI::CurrencyText);
   t.Field("NextLevelIndex", &PlayUI::NextLevelIndex);
@@ -39,10 +35,7 @@ void PlayUI::Reflect(TypeBuilder<PlayUI>& t) {
   t.Method("OnReplayButtonClick", &PlayUI::OnReplayButtonClick);
   t.Method("OnGarageButtonClick", &PlayUI::OnGarageButtonClick);
   t.Method("OnNextLevelButtonClick", &PlayUI::OnNextLevelButtonClick);
-  t.Method("OnLowGraphicsButtonClick", &PlayUI::OnLowGraphicsButtonClick);
-  t.Method("OnMediumGraphicsButtonClick", &PlayUI::OnMediumGraphicsButtonClick);
-  t.Method("OnHighGraphicsButtonClick", &PlayUI::OnHighGraphicsButtonClick);
-  t.Method("OnSoundsOnOffButtonClick", &PlayUI::OnSoundsOnOffButtonClick);
+  ReflectControls(t);
   t.Method("OnPrivacyPolicyButtonClick", &PlayUI::OnPrivacyPolicyButtonClick);
   t.Method("OnMoreGamesButtonClick", &PlayUI::OnMoreGamesButtonClick);
   t.Method("OnShareButtonClick", &PlayUI::OnShareButtonClick);
@@ -142,10 +135,6 @@ Routine PlayUI::WaitForAdThenOpen(ObjectRef panel) {
     return !ads || ads->MoveOnAfterAd();
   });
   SetActive(panel, true);
-}
-
-GlowSet PlayUI::Glows() const {
-  return {LowGraphicsGlow, MediumGraphicsGlow, HighGraphicsGlow, SoundsOnGlow, SoundsOffGlow};
 }
 
 void PlayUI::SetActive(const ObjectRef& object, bool active) {

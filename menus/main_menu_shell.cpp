@@ -5,6 +5,7 @@
 #include "menus/menu_steps.h"
 #include "platform/core/engine.h"
 #include "platform/tween/tween_system.h"
+#include "state/shop_purchase.h"
 
 namespace hf {
 
@@ -59,11 +60,7 @@ void MainMenu::ReflectFields(TypeBuilder<MainMenu>& t) {
   t.Field("CashTextOnPaintSelection", &MainMenu::CashTextOnPaintSelection);
   t.Field("CashTextOnLevelSelection", &MainMenu::CashTextOnLevelSelection);
   t.Field("LevelDescriptionText", &MainMenu::LevelDescriptionText);
-  t.Field("LowGraphicsGlow", &MainMenu::LowGraphicsGlow);
-  t.Field("MediumGraphicsGlow", &MainMenu::MediumGraphicsGlow);
-  t.Field("HighGraphicsGlow", &MainMenu::HighGraphicsGlow);
-  t.Field("SoundsOnGlow", &MainMenu::SoundsOnGlow);
-  t.Field("SoundsOffGlow", &MainMenu::SoundsOffGlow);
+  ReflectGlows(t);
   t.Field("NewGunMsg", &MainMenu::NewGunMsg);
   t.Field("NoCash", &MainMenu::NoCash);
   t.Field("NewPaintMsg", &MainMenu::NewPaintMsg);
@@ -128,6 +125,17 @@ void MainMenu::Start() {
 }
 
 void MainMenu::OnDestroy() { engine().Get<RewardReceiverSlot>().Unregister(*this); }
+
+bool MainMenu::Bought(PurchaseResult result) {
+  if (result == PurchaseResult::ShortOfCash) SetShown(FreeCoinsPanel, true);
+  return result == PurchaseResult::Bought;
+}
+
+void MainMenu::ShowBought(const ObjectRef& selectButton, const ObjectRef& buyButton) {
+  SetShown(selectButton, true);
+  SetShown(buyButton, false);
+  UpdateCash();
+}
 
 // The cash notice is one-shot: whichever screen sees it first refreshes and clears it.
 void MainMenu::Update() {
