@@ -21,6 +21,9 @@ struct MeshData {
   std::vector<uint16_t> indices;  // three per triangle
 };
 
-MeshData BuildPrimitive(PrimitiveMesh mesh);
+// How finely round shapes are cut (boxes and planes are the same at both).
+enum class MeshDetail { Coarse, Fine };
+
+MeshData BuildPrimitive(PrimitiveMesh mesh, MeshDetail detail = MeshDetail::Coarse);
 
 }  // namespace hf

@@ -88,10 +88,22 @@ SceneRenderer::SceneRenderer()
       fog_(program_.Uniform("uFog")),
       tint_(program_.Uniform("uTint")) {}
 
-const GlMesh& SceneRenderer::MeshFor(PrimitiveMesh mesh) {
-  auto& slot = meshes_[mesh];
-  if (!slot) slot = std::make_unique<GlMesh>(BuildPrimitive(mesh));
+const GlMesh& SceneRenderer::MeshFor(PrimitiveMesh mesh, MeshDetail detail) {
+  auto& slot = meshes_[{mesh, detail}];
+  if (!slot) slot = std::make_unique<GlMesh>(BuildPrimitive(mesh, detail));
   return *slot;
+}
+
+// A round shape whose outline would show its facets (an edge's bulge of a pixel
+// or more: about 50 pixels of radius at the coarse cut) gets the fine mesh. Few
+// shapes are ever that close, so the match keeps the cheap one.
+MeshDetail SceneRenderer::DetailFor(PrimitiveMesh mesh, const glm::mat4& model) const {
+  constexpr float kFineFromRadiusPixels = 48;
+  if (mesh == PrimitiveMesh::Box || mesh == PrimitiveMesh::Plane) return MeshDetail::Coarse;
+  float radius = 0.5f * std::max(glm::length(Vec3(model[0])), glm::length(Vec3(model[2])));
+  float distance = glm::distance(Vec3(model[3]), eyePosition_);
+  if (distance <= radius) return MeshDetail::Fine;
+  return radius / distance * pixelsPerUnitAtOne_ >= kFineFromRadiusPixels ? MeshDetail::Fine : MeshDetail::Coarse;
 }
 
 void SceneRenderer::Draw(const World& world, const Viewport& viewport, const QualityPreset& quality,
@@ -130,8 +142,11 @@ void SceneRenderer::Gather(const World& world) {
 
 void SceneRenderer::DrawScene(const Camera& camera, float aspect, const QualityPreset& quality, const Color& tint) {
   Gather(*world_);
-  glm::mat4 viewProjection = ProjectionMatrix(camera.fieldOfView, aspect) * ViewMatrix(camera.gameObject());
+  glm::mat4 projection = ProjectionMatrix(camera.fieldOfView, aspect);
+  glm::mat4 viewProjection = projection * ViewMatrix(camera.gameObject());
   Vec3 eye = camera.gameObject().WorldPosition();
+  eyePosition_ = eye;
+  pixelsPerUnitAtOne_ = projection[1][1] * 0.5f * static_cast<float>(lastSize_.height);
   if (activeSky_) sky_.Draw(*activeSky_, viewProjection, eye, tint);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
@@ -177,7 +192,7 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& renderer, const glm::mat4& 
   glUniform1f(emission_, emission);
   // The view flips Z (scene files look along +Z, GL along -Z), so outward faces wind clockwise on screen.
   glFrontFace(transform->mirrored ? GL_CCW : GL_CW);
-  MeshFor(renderer.mesh).Draw();
+  MeshFor(renderer.mesh, DetailFor(renderer.mesh, transform->model)).Draw();
 }
 
 }  // namespace hf

@@ -6,9 +6,11 @@
 // size it is drawn at, its anti-aliasing, the shadows and the lighting.
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/gl/gl_mesh.h"
+#include "platform/gl/primitive_mesh.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/render_target.h"
 #include "platform/gl/shadow_pass.h"
@@ -31,7 +33,8 @@ class SceneRenderer {
   PixelSize LastRenderSize() const { return lastSize_; }
 
  private:
-  const GlMesh& MeshFor(PrimitiveMesh mesh);
+  const GlMesh& MeshFor(PrimitiveMesh mesh, MeshDetail detail);
+  MeshDetail DetailFor(PrimitiveMesh mesh, const glm::mat4& model) const;
   void Gather(const World& world);
   void DrawScene(const Camera& camera, float aspect, const QualityPreset& quality, const Color& tint);
   void SetLight(const World& world, const QualityPreset& quality, const Sky* sky);
@@ -40,7 +43,10 @@ class SceneRenderer {
   GlProgram program_;
   GLint mvp_, model_, normalMatrix_, color_, emission_, towardLight_, radiance_, ambient_, skyFill_, groundFill_,
       detailed_, eye_, fogColor_, fog_, tint_;
-  std::map<PrimitiveMesh, std::unique_ptr<GlMesh>> meshes_;
+  std::map<std::pair<PrimitiveMesh, MeshDetail>, std::unique_ptr<GlMesh>> meshes_;
+  // For the detail of round shapes: where the camera is and how many pixels a unit at distance 1 covers.
+  Vec3 eyePosition_{0};
+  float pixelsPerUnitAtOne_ = 0;
   SkyPass sky_;
   ShadowPass shadows_;
   RenderTarget target_;

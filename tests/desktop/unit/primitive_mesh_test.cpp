@@ -12,11 +12,12 @@ struct ShapeCase {
   PrimitiveMesh mesh;
   Vec3 min, max;
   bool closed;  // has an inside
+  MeshDetail detail = MeshDetail::Coarse;
 };
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<ShapeCase> {
  public:
-  MeshData mesh = BuildPrimitive(GetParam().mesh);
+  MeshData mesh = BuildPrimitive(GetParam().mesh, GetParam().detail);
   Vec3 At(size_t i) const { return mesh.vertices[mesh.indices[i]].position; }
   Vec3 FaceNormal(size_t t) const { return glm::cross(At(t + 1) - At(t), At(t + 2) - At(t)); }
 };
@@ -66,8 +67,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Sphere", PrimitiveMesh::Sphere, Vec3(-0.5f), Vec3(0.5f), true},
                       ShapeCase{"Capsule", PrimitiveMesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true},
                       ShapeCase{"Cylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true},
-                      ShapeCase{"Plane", PrimitiveMesh::Plane, {-5, 0, -5}, {5, 0, 5}, false}),
+                      ShapeCase{"Plane", PrimitiveMesh::Plane, {-5, 0, -5}, {5, 0, 5}, false},
+                      ShapeCase{"FineSphere", PrimitiveMesh::Sphere, Vec3(-0.5f), Vec3(0.5f), true, MeshDetail::Fine},
+                      ShapeCase{"FineCapsule", PrimitiveMesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
+                                MeshDetail::Fine},
+                      ShapeCase{"FineCylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
+                                MeshDetail::Fine}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A shape seen up close gets the fine cut: its outline must really be rounder.
+TEST(PrimitiveMeshDetail, TheFineCutOfARoundShapeHugsItsCircleCloser) {
+  for (auto mesh : {PrimitiveMesh::Sphere, PrimitiveMesh::Capsule, PrimitiveMesh::Cylinder}) {
+    // The largest gap between the middle of an edge along the widest rim and its true circle (radius 0.5).
+    auto worstGap = [&](MeshDetail detail) {
+      MeshData m = BuildPrimitive(mesh, detail);
+      auto onRim = [](Vec3 p) { return std::abs(glm::length(Vec2(p.x, p.z)) - 0.5f) < 1e-4f; };
+      float nearest = 0.5f;
+      for (size_t t = 0; t < m.indices.size(); t += 3)
+        for (int k = 0; k < 3; ++k) {
+          Vec3 a = m.vertices[m.indices[t + k]].position, b = m.vertices[m.indices[t + (k + 1) % 3]].position;
+          if (!onRim(a) || !onRim(b) || std::abs(a.y - b.y) > 1e-4f) continue;
+          nearest = std::min(nearest, glm::length(Vec2(a.x + b.x, a.z + b.z) * 0.5f));
+        }
+      return 0.5f - nearest;
+    };
+    EXPECT_LT(worstGap(MeshDetail::Fine), worstGap(MeshDetail::Coarse) / 4) << static_cast<int>(mesh);
+  }
+}
 
 }  // namespace
 }  // namespace hf
