@@ -285,7 +285,8 @@ void AdsManager::ShowRewardingAd(RewardingAd* ad, void (AdsManager::*reload)()) 
 }
 
 void AdsManager::RewardedVideoAdResult(bool success) {
-  RewardReceiver* menu = FindRewardReceiver(engine().world());
+  // The menu may be gone by the time a reward lands (a level loaded under the ad).
+  RewardReceiver* menu = RegisteredRewardReceiver(engine());
   if (!menu) return;
   if (success && RewardedAdFor == "FreeCoinsRI")
     menu->GiveRewardAfterRewardedInterAd();

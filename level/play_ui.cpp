@@ -19,11 +19,7 @@ void PlayUI::Reflect(TypeBuilder<PlayUI>& t) {
   HF_FIELD(t, PausePanel);
   HF_FIELD(t, LevelCompletePanel);
   HF_FIELD(t, LevelFailPanel);
-  HF_FIELD(t, LowGraphicsGlow);
-  HF_FIELD(t, MediumGraphicsGlow);
-  HF_FIELD(t, HighGraphicsGlow);
-  HF_FIELD(t, SoundsOnGlow);
-  HF_FIELD(t, SoundsOffGlow);
+  ReflectGlows(t);
   HF_FIELD(t, CashEarnedText);
   HF_FIELD(t, CurrencyText);
   HF_FIELD(t, NextLevelIndex);
@@ -39,10 +35,7 @@ void PlayUI::Reflect(TypeBuilder<PlayUI>& t) {
   HF_METHOD(t, OnReplayButtonClick);
   HF_METHOD(t, OnGarageButtonClick);
   HF_METHOD(t, OnNextLevelButtonClick);
-  HF_METHOD(t, OnLowGraphicsButtonClick);
-  HF_METHOD(t, OnMediumGraphicsButtonClick);
-  HF_METHOD(t, OnHighGraphicsButtonClick);
-  HF_METHOD(t, OnSoundsOnOffButtonClick);
+  ReflectControls(t);
   HF_METHOD(t, OnPrivacyPolicyButtonClick);
   HF_METHOD(t, OnMoreGamesButtonClick);
   HF_METHOD(t, OnShareButtonClick);
@@ -142,10 +135,6 @@ Routine PlayUI::WaitForAdThenOpen(ObjectRef panel) {
     return !ads || ads->MoveOnAfterAd();
   });
   SetActive(panel, true);
-}
-
-GlowSet PlayUI::Glows() const {
-  return {LowGraphicsGlow, MediumGraphicsGlow, HighGraphicsGlow, SoundsOnGlow, SoundsOffGlow};
 }
 
 void PlayUI::SetActive(const ObjectRef& object, bool active) {

@@ -10,18 +10,13 @@
 
 namespace hf {
 
-class PlayUI : public Component {
+class PlayUI : public SettingsControlsScreen {
   HF_COMPONENT(PlayUI)
  public:
   ObjectRef PlayPanel;
   ObjectRef PausePanel;
   ObjectRef LevelCompletePanel;
   ObjectRef LevelFailPanel;
-  ObjectRef LowGraphicsGlow;
-  ObjectRef MediumGraphicsGlow;
-  ObjectRef HighGraphicsGlow;
-  ObjectRef SoundsOnGlow;
-  ObjectRef SoundsOffGlow;
   Ref<Text> CashEarnedText;
   Ref<Text> CurrencyText;
   int NextLevelIndex = 0;  // zero-based index of the level after the one just won
@@ -47,10 +42,6 @@ class PlayUI : public Component {
   void OnReplayButtonClick();
   void OnGarageButtonClick();
   void OnNextLevelButtonClick();
-  void OnLowGraphicsButtonClick();
-  void OnMediumGraphicsButtonClick();
-  void OnHighGraphicsButtonClick();
-  void OnSoundsOnOffButtonClick(int s);
   void OnPrivacyPolicyButtonClick();
   void OnMoreGamesButtonClick();
   void OnShareButtonClick();
@@ -58,7 +49,6 @@ class PlayUI : public Component {
 
  private:
   static void SetActive(const ObjectRef& object, bool active);
-  GlowSet Glows() const;
   Routine WaitForAdThenOpen(ObjectRef panel);
   void SetTimeScale(float scale);
   void LeaveLevelFor(const std::string& scene);

@@ -1,11 +1,10 @@
 // The level screens' buttons: pause and resume, the three ways out of the
-// level, the shared settings controls and the outward links.
+// level and the outward links; the settings controls are the shared ones.
 #include "level/play_ui.h"
 
 #include "platform/core/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "presentation/feedback_more_games_generic_share_manager.h"
-#include "presentation/sound_manager.h"
 #include "state/game_manager.h"
 
 namespace hf {
@@ -13,17 +12,6 @@ namespace {
 
 constexpr const char* kLevelScene = "GamePlay";
 constexpr const char* kMenuScene = "MainMenu";
-
-void PlayClick() {
-  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
-}
-
-using LinkAction = void (FeedbackMoreGamesGenericShareManager::*)();
-
-void FollowLink(LinkAction action) {
-  if (auto* links = FeedbackMoreGamesGenericShareManager::Instance()) (links->*action)();
-  PlayClick();
-}
 
 }  // namespace
 
@@ -43,7 +31,7 @@ void PlayUI::PauseWithoutAd() {
 }
 
 void PlayUI::OnResumeButtonClick() {
-  PlayClick();
+  PlayClickSound();
   SetActive(PlayPanel, true);
   SetActive(PausePanel, false);
   SetTimeScale(1);
@@ -51,18 +39,18 @@ void PlayUI::OnResumeButtonClick() {
 
 // The selected level is kept, so the same level starts again.
 void PlayUI::OnReplayButtonClick() {
-  PlayClick();
+  PlayClickSound();
   LeaveLevelFor(kLevelScene);
 }
 
 void PlayUI::OnGarageButtonClick() {
-  PlayClick();
+  PlayClickSound();
   if (auto* game = GameManager::Instance()) game->IsHomeClick = true;
   LeaveLevelFor(kMenuScene);
 }
 
 void PlayUI::OnNextLevelButtonClick() {
-  PlayClick();
+  PlayClickSound();
   if (auto* game = GameManager::Instance()) game->IsNextClick = true;
   LeaveLevelFor(kMenuScene);
 }
@@ -73,11 +61,6 @@ void PlayUI::LeaveLevelFor(const std::string& scene) {
   if (auto* game = GameManager::Instance()) game->IsGameEnded = false;
   engine().scenes().LoadScene(scene);
 }
-
-void PlayUI::OnLowGraphicsButtonClick() { ApplyQualityChoice(0, Glows()); }
-void PlayUI::OnMediumGraphicsButtonClick() { ApplyQualityChoice(1, Glows()); }
-void PlayUI::OnHighGraphicsButtonClick() { ApplyQualityChoice(2, Glows()); }
-void PlayUI::OnSoundsOnOffButtonClick(int s) { ApplySoundChoice(s, Glows()); }
 
 void PlayUI::OnPrivacyPolicyButtonClick() { FollowLink(&FeedbackMoreGamesGenericShareManager::OpenPrivacyPolicy); }
 void PlayUI::OnMoreGamesButtonClick() { FollowLink(&FeedbackMoreGamesGenericShareManager::OpenMoreGames); }

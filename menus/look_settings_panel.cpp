@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "presentation/sound_manager.h"
+#include "menus/settings_controls.h"
 #include "state/look_settings.h"
 
 namespace hf {
@@ -41,7 +41,7 @@ void LookSettingsPanel::ChangeAndShow(Change change) {
   StoreLookSettings(engine().store(), look);
   ApplyStoredLookSettings(engine());
   Show();
-  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+  PlayClickSound();
 }
 
 void LookSettingsPanel::OnMouseSpeedButtonClick(int step) {

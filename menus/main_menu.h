@@ -27,6 +27,7 @@ namespace hf {
 class CPInterstitialAd;
 class GameManager;
 class GunItem;
+enum class PurchaseResult;
 
 // Where panels rest: on screen at local x 0, out of sight at -4000; banners shown at y 200, hidden at 2000.
 inline constexpr float kPanelInX = 0;
@@ -35,7 +36,7 @@ inline constexpr float kBannerShownY = 200;
 inline constexpr float kBannerHiddenY = 2000;
 inline constexpr float kNotificationSeconds = 2;
 
-class MainMenu : public Component, public RewardReceiver {
+class MainMenu : public SettingsControlsScreen, public RewardReceiver {
   HF_COMPONENT(MainMenu)
  public:
   Ease EaseInwards = kDefaultEase;
@@ -67,11 +68,6 @@ class MainMenu : public Component, public RewardReceiver {
   Ref<Text> CashTextOnPaintSelection;
   Ref<Text> CashTextOnLevelSelection;
   Ref<Text> LevelDescriptionText;
-  ObjectRef LowGraphicsGlow;
-  ObjectRef MediumGraphicsGlow;
-  ObjectRef HighGraphicsGlow;
-  ObjectRef SoundsOnGlow;
-  ObjectRef SoundsOffGlow;
   ObjectRef NewGunMsg;
   ObjectRef NoCash;
   ObjectRef NewPaintMsg;
@@ -101,6 +97,7 @@ class MainMenu : public Component, public RewardReceiver {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Shell: slides, views, cash, notifications.
   void AdjustPanel(const ObjectRef& InObj, const ObjectRef& OutObj);
@@ -123,10 +120,6 @@ class MainMenu : public Component, public RewardReceiver {
   // Settings panel.
   void OnSettingsClick();
   void OnBackFromSettingsClick();
-  void OnLowGraphicsButtonClick();
-  void OnMediumGraphicsButtonClick();
-  void OnHighGraphicsButtonClick();
-  void OnSoundsOnOffButtonClick(int s);
   void SetSettingsData();
 
   // Gun shop.
@@ -183,12 +176,15 @@ class MainMenu : public Component, public RewardReceiver {
   static void ReflectRewards(TypeBuilder<MainMenu>& t);
 
   void SetView(CanvasRenderMode mode, bool showcase);
-  GlowSet Glows() const;
   std::shared_ptr<GunItem> CatalogGun(int index) const;
   void BrowseGuns(int step);
   void ColourWithChosenPaint();
   void EmptyFill();
   bool StartLoadingSequence(Routine (MainMenu::*sequence)());
+  // Both shops' buy taps: short cash opens the free-coins offer; true once bought.
+  bool Bought(PurchaseResult result);
+  // A bought item can be selected now, and the cash shows what it cost.
+  void ShowBought(const ObjectRef& selectButton, const ObjectRef& buyButton);
 
   // Kept by AdjustPanel; the shops and the levels panel ignore taps once left.
   PanelsLeft panelsLeft_;

@@ -16,8 +16,6 @@ void SetInteractable(const Ref<Button>& button, bool interactable) {
   if (auto* b = button.get()) b->interactable = interactable;
 }
 
-FeedbackMoreGamesGenericShareManager* Links() { return FeedbackMoreGamesGenericShareManager::Instance(); }
-
 }  // namespace
 
 void MainMenu::ReflectExitAndLinks(TypeBuilder<MainMenu>& t) {
@@ -71,24 +69,12 @@ void MainMenu::OnExitYesNoButtonClick(std::string e) {
 // No leaderboard service: the button does nothing, not even the click.
 void MainMenu::OnLeaderBoardButtonClick() {}
 
-void MainMenu::OnPrivacyPolicyButtonClick() {
-  if (auto* links = Links()) links->OpenPrivacyPolicy();
-  PlayClickSound();
-}
+void MainMenu::OnPrivacyPolicyButtonClick() { FollowLink(&FeedbackMoreGamesGenericShareManager::OpenPrivacyPolicy); }
 
-void MainMenu::OnMoreGamesButtonClick() {
-  if (auto* links = Links()) links->OpenMoreGames();
-  PlayClickSound();
-}
+void MainMenu::OnMoreGamesButtonClick() { FollowLink(&FeedbackMoreGamesGenericShareManager::OpenMoreGames); }
 
-void MainMenu::OnRateUsButtonClick() {
-  if (auto* links = Links()) links->OpenFeedback();
-  PlayClickSound();
-}
+void MainMenu::OnRateUsButtonClick() { FollowLink(&FeedbackMoreGamesGenericShareManager::OpenFeedback); }
 
-void MainMenu::OnShareButtonClick() {
-  if (auto* links = Links()) links->OpenShareIt();
-  PlayClickSound();
-}
+void MainMenu::OnShareButtonClick() { FollowLink(&FeedbackMoreGamesGenericShareManager::OpenShareIt); }
 
 }  // namespace hf

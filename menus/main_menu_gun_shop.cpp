@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
+#include "state/shop_purchase.h"
 
 namespace hf {
 
@@ -100,22 +101,10 @@ void MainMenu::OnBuyButtonClicked() {
   if (panelsLeft_.HasLeft(GunSelectionPanel)) return;
   PlayClickSound();
   auto* game = GameManager::Instance();
-  auto gun = game ? game->SelectedGun : nullptr;
-  if (!gun || !gun->IsLocked) return;
-  if (game->Currency < gun->Price) {
-    SetShown(FreeCoinsPanel, true);
-    return;
-  }
-  auto& store = engine().store();
-  store.SetInt(LockKeyOf(gun->Name), 0);
-  store.Save();
-  gun->IsLocked = false;
-  game->UpdateCurrencyStatus(-gun->Price);
+  if (!game || !Bought(BuyShopItem(game->SelectedGun.get(), *game, engine().store()))) return;
   game->UpdateSelectedGunIndex(SelectedGunIndex);
   game->UpdateTotalGuns();
-  SetShown(GunSelectButton, true);
-  SetShown(GunBuyButton, false);
-  UpdateCash();
+  ShowBought(GunSelectButton, GunBuyButton);
   ShowNotification(NewGunMsg);
 }
 

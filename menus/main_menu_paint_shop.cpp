@@ -16,12 +16,11 @@
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
 #include "state/paint_item.h"
+#include "state/shop_purchase.h"
 
 namespace hf {
 
 namespace {
-
-constexpr int kUnlocked = 0;
 
 bool AdsOnInStore(PrefStore& store) { return store.GetString("IsAdRemoved", "") == "No"; }
 
@@ -68,21 +67,9 @@ void MainMenu::OnPaintBuyButtonClicked() {
   if (panelsLeft_.HasLeft(PaintSelectionPanel)) return;
   PlayClickSound();
   auto* game = GameManager::Instance();
-  auto paint = game ? game->SelectedPaint : nullptr;
-  if (!paint || !paint->IsLocked) return;
-  if (game->Currency < paint->Price) {
-    SetShown(FreeCoinsPanel, true);
-    return;
-  }
-  auto& store = engine().store();
-  store.SetInt(LockKeyOf(paint->Name), kUnlocked);
-  store.Save();
-  paint->IsLocked = false;
-  game->UpdateCurrencyStatus(-paint->Price);
+  if (!game || !Bought(BuyShopItem(game->SelectedPaint.get(), *game, engine().store()))) return;
   game->UpdateSelectedPaintIndex(SelectedPaintIndex);
-  SetShown(PaintSelectButton, true);
-  SetShown(PaintBuyButton, false);
-  UpdateCash();
+  ShowBought(PaintSelectButton, PaintBuyButton);
   ColourMaterial(PaintBallMat, PaintBallImages, SelectedPaintIndex);
   ShowNotification(NewPaintMsg);
 }

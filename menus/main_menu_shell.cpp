@@ -5,6 +5,7 @@
 #include "menus/menu_steps.h"
 #include "platform/core/engine.h"
 #include "platform/tween/tween_system.h"
+#include "state/shop_purchase.h"
 
 namespace hf {
 
@@ -59,11 +60,7 @@ void MainMenu::ReflectFields(TypeBuilder<MainMenu>& t) {
   HF_FIELD(t, CashTextOnPaintSelection);
   HF_FIELD(t, CashTextOnLevelSelection);
   HF_FIELD(t, LevelDescriptionText);
-  HF_FIELD(t, LowGraphicsGlow);
-  HF_FIELD(t, MediumGraphicsGlow);
-  HF_FIELD(t, HighGraphicsGlow);
-  HF_FIELD(t, SoundsOnGlow);
-  HF_FIELD(t, SoundsOffGlow);
+  ReflectGlows(t);
   HF_FIELD(t, NewGunMsg);
   HF_FIELD(t, NoCash);
   HF_FIELD(t, NewPaintMsg);
@@ -100,6 +97,7 @@ void MainMenu::ReflectShell(TypeBuilder<MainMenu>& t) {
 // and the reward offer; from its next-level button the gun shop and the offer.
 void MainMenu::Awake() {
   _instance = this;
+  engine().Get<RewardReceiverSlot>().Register(*this);
   if (auto* sound = SoundManager::Instance())
     if (auto* music = sound->BackgroundLoop.get()) music->volume = kMenuMusicVolume;
   Ads().HideBigBanner();
@@ -124,6 +122,19 @@ void MainMenu::Start() {
   engine().clock().SetTimeScale(1);
   UpdateCash();
   SetSettingsData();
+}
+
+void MainMenu::OnDestroy() { engine().Get<RewardReceiverSlot>().Unregister(*this); }
+
+bool MainMenu::Bought(PurchaseResult result) {
+  if (result == PurchaseResult::ShortOfCash) SetShown(FreeCoinsPanel, true);
+  return result == PurchaseResult::Bought;
+}
+
+void MainMenu::ShowBought(const ObjectRef& selectButton, const ObjectRef& buyButton) {
+  SetShown(selectButton, true);
+  SetShown(buyButton, false);
+  UpdateCash();
 }
 
 // The cash notice is one-shot: whichever screen sees it first refreshes and clears it.

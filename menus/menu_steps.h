@@ -1,9 +1,10 @@
 #pragma once
 // Small steps every menu screen takes: show or hide an object, write a label,
-// the click sound, and the managers that may be absent in a scene of their own.
+// the click sound (settings_controls.h), and the managers that may be absent in a scene of their own.
 #include <string>
 
 #include "advertising/ads_manager.h"
+#include "menus/settings_controls.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -23,10 +24,6 @@ inline bool IsShownInScene(const ObjectRef& object) {
 
 inline void SetLabel(const Ref<Text>& label, const std::string& text) {
   if (auto* t = label.get()) t->text = text;
-}
-
-inline void PlayClickSound() {
-  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
 }
 
 // Loading bars fill by 0.02 every 0.1 s. From 0, float additions of 0.02

@@ -3,41 +3,21 @@
 #include "platform/core/engine.h"
 #include "platform/links/url_opener.h"
 #include "presentation/feedback_more_games_generic_share_manager.h"
-#include "presentation/sound_manager.h"
 #include "state/game_manager.h"
 
 namespace hf {
-namespace {
-
-void PlayClick() {
-  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
-}
-
-}  // namespace
-
 HF_DEFINE_COMPONENT(Settings)
 void Settings::Reflect(TypeBuilder<Settings>& t) {
-  HF_FIELD(t, LowGraphicsGlow);
-  HF_FIELD(t, MediumGraphicsGlow);
-  HF_FIELD(t, HighGraphicsGlow);
-  HF_FIELD(t, SoundsOnGlow);
-  HF_FIELD(t, SoundsOffGlow);
+  ReflectGlows(t);
   HF_FIELD(t, CurrencyText);
   HF_METHOD(t, SetData);
-  HF_METHOD(t, OnLowGraphicsButtonClick);
-  HF_METHOD(t, OnMediumGraphicsButtonClick);
-  HF_METHOD(t, OnHighGraphicsButtonClick);
-  HF_METHOD(t, OnSoundsOnOffButtonClick);
+  ReflectControls(t);
   HF_METHOD(t, OnPrivacyPolicyButtonClick);
   HF_METHOD(t, OnMoreGamesButtonClick);
   HF_METHOD(t, OnRateUsButtonClick);
 }
 
 Ref<Settings> Settings::_instance;
-
-GlowSet Settings::Glows() const {
-  return {LowGraphicsGlow, MediumGraphicsGlow, HighGraphicsGlow, SoundsOnGlow, SoundsOffGlow};
-}
 
 void Settings::Awake() { _instance = this; }
 
@@ -56,26 +36,18 @@ void Settings::Update() {
   game->IsCurrencyUpdated = false;
 }
 
-void Settings::OnLowGraphicsButtonClick() { ApplyQualityChoice(0, Glows()); }
-void Settings::OnMediumGraphicsButtonClick() { ApplyQualityChoice(1, Glows()); }
-void Settings::OnHighGraphicsButtonClick() { ApplyQualityChoice(2, Glows()); }
-void Settings::OnSoundsOnOffButtonClick(int s) { ApplySoundChoice(s, Glows()); }
-
 // Closes the panel; no address is opened here.
 void Settings::OnPrivacyPolicyButtonClick() {
   gameObject().SetActive(false);
-  PlayClick();
+  PlayClickSound();
 }
 
 // The deployment's developer page, not the link manager's configured one.
 void Settings::OnMoreGamesButtonClick() {
   engine().Get<UrlOpener>().Open(engine().config().links.developerPage);
-  PlayClick();
+  PlayClickSound();
 }
 
-void Settings::OnRateUsButtonClick() {
-  if (auto* links = FeedbackMoreGamesGenericShareManager::Instance()) links->OpenFeedback();
-  PlayClick();
-}
+void Settings::OnRateUsButtonClick() { FollowLink(&FeedbackMoreGamesGenericShareManager::OpenFeedback); }
 
 }  // namespace hf

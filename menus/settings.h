@@ -7,14 +7,9 @@
 
 namespace hf {
 
-class Settings : public Component {
+class Settings : public SettingsControlsScreen {
   HF_COMPONENT(Settings)
  public:
-  ObjectRef LowGraphicsGlow;
-  ObjectRef MediumGraphicsGlow;
-  ObjectRef HighGraphicsGlow;
-  ObjectRef SoundsOnGlow;
-  ObjectRef SoundsOffGlow;
   Ref<Text> CurrencyText;
 
   // The most recently created panel.
@@ -25,16 +20,11 @@ class Settings : public Component {
   void Update() override;
 
   void SetData();
-  void OnLowGraphicsButtonClick();
-  void OnMediumGraphicsButtonClick();
-  void OnHighGraphicsButtonClick();
-  void OnSoundsOnOffButtonClick(int s);
   void OnPrivacyPolicyButtonClick();
   void OnMoreGamesButtonClick();
   void OnRateUsButtonClick();
 
  private:
-  GlowSet Glows() const;
   static Ref<Settings> _instance;
 };
 

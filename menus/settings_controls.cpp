@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/text.h"
+#include "presentation/feedback_more_games_generic_share_manager.h"
 #include "presentation/sound_manager.h"
 #include "state/game_utils.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 void SetGlow(const ObjectRef& glow, bool on) {
   if (auto* o = glow.get()) o->SetActive(on);
-}
-
-void PlayClick() {
-  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
 }
 
 void SelectQuality(int n, const GlowSet& glows) {
@@ -45,7 +42,7 @@ void ApplyQualityChoice(int n, const GlowSet& glows) {
     SelectQuality(n, glows);
     Engine::Current().store().SetInt(GameUtils::QUALITY_LEVEL, n);
   }
-  PlayClick();
+  PlayClickSound();
 }
 
 void ApplySoundChoice(int s, const GlowSet& glows) {
@@ -53,7 +50,7 @@ void ApplySoundChoice(int s, const GlowSet& glows) {
     ShowSound(s == 1, glows);
     SetSoundLevel(s == 1 ? kSoundOnDecibels : kSoundOffDecibels);
   }
-  PlayClick();
+  PlayClickSound();
 }
 
 void RestoreSettings(const GlowSet& glows) {
@@ -63,6 +60,15 @@ void RestoreSettings(const GlowSet& glows) {
   else if (level == kSoundOnDecibels) ShowSound(true, glows);
   int quality = store.GetInt(GameUtils::QUALITY_LEVEL, kDefaultQualityLevel);
   if (IsQualityLevel(quality)) SelectQuality(quality, glows);
+}
+
+void PlayClickSound() {
+  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+}
+
+void FollowLink(LinkAction action) {
+  if (auto* links = FeedbackMoreGamesGenericShareManager::Instance()) (links->*action)();
+  PlayClickSound();
 }
 
 void ShowStoredCash(Text* label) {

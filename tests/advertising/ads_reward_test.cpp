@@ -1,5 +1,5 @@
-// Rewarded formats and reward routing: outcomes go to the main menu by
-// RewardedAdFor, and only while a main menu exists.
+// Rewarded formats and reward routing: outcomes go to the registered receiver
+// (the main menu) by RewardedAdFor, and only while it exists.
 #include "ads_fixture.h"
 
 namespace hf::test {
@@ -39,16 +39,67 @@ INSTANTIATE_TEST_SUITE_P(
 
 using AdsRewardTest = AdsFixture;
 
-TEST_F(AdsRewardTest, WithoutAMainMenuTheOutcomeIsDropped) {
+// Destroy marks the menu at once but tears it down at the end of the frame:
+// a reward landing in between must not reach it either.
+class DestroyedMenuTest : public AdsFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DestroyedMenuTest, WithoutAMainMenuTheOutcomeIsDropped) {
   auto& m = StartManager();
   auto* menu = AddMainMenu();
   auto calls = menu->calls;
   world().Destroy(&menu->gameObject());
-  Frames(1);
+  if (GetParam()) Frames(1);
   m.RewardedAdFor = "FreeCoinsRV";
   m.RewardedVideoAdResult(true);
   m.RewardedVideoAdResult(false);
   EXPECT_TRUE(calls->empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Destroyed, DestroyedMenuTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "TornDown" : "ThisFrame"; });
+
+TEST_F(AdsRewardTest, WithNoReceiverEverRegisteredEveryOutcomeIsASafeSkip) {
+  auto& m = StartManager();
+  for (const char* tag : {"FreeCoinsRV", "FreeCoinsRI", "None"}) {
+    m.RewardedAdFor = tag;
+    m.RewardedVideoAdResult(true);
+    m.RewardedVideoAdResult(false);
+  }
+  EXPECT_EQ(RegisteredRewardReceiver(engine()), nullptr);
+}
+
+
+TEST_F(AdsRewardTest, ARewardLandingAfterTheMenuLeftIsSkippedAndTheAdStillReloads) {
+  auto& m = StartManager();
+  Frames(30);
+  auto* menu = AddMainMenu();
+  auto calls = menu->calls;
+  m.RewardedAdFor = "FreeCoinsRV";
+  m.ShowRewardedVideoAd();
+  ASSERT_EQ(presenter().Showing(), AdFormat::Rewarded);
+  world().Destroy(&menu->gameObject());
+  Frames(1);
+  Seconds(5);
+  int loadsBefore = Loads(AdFormat::Rewarded);
+  presenter().Close();
+  Frames(1);
+  EXPECT_TRUE(calls->empty());
+  EXPECT_EQ(Loads(AdFormat::Rewarded), loadsBefore + 1);
+}
+
+// A new menu wakes before the old scene's menu is torn down; the old one's
+// leaving must not take the new one's place with it.
+TEST_F(AdsRewardTest, TheNewestMenuKeepsTheRewardWhenAnOlderOneIsDestroyed) {
+  auto& m = StartManager();
+  auto* older = AddMainMenu();
+  auto olderCalls = older->calls;
+  auto* newer = AddMainMenu();
+  world().Destroy(&older->gameObject());
+  Frames(1);
+  m.RewardedAdFor = "FreeCoinsRI";
+  m.RewardedVideoAdResult(true);
+  EXPECT_TRUE(olderCalls->empty());
+  EXPECT_EQ(*newer->calls, Calls{"GiveRewardAfterRewardedInterAd"});
 }
 
 TEST_F(AdsRewardTest, AnInactiveMainMenuStillExistsAndGetsTheReward) {

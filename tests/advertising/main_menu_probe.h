@@ -1,7 +1,8 @@
 #pragma once
-// Stands in for the main menu: a component whose class reads "MainMenu" and
-// that takes reward outcomes. Its type is left out of the registry so that
-// the real main menu keeps its name there.
+// Stands in for the main menu: a component that takes reward outcomes and,
+// like the menu, registers itself as the receiver when it wakes and leaves
+// when destroyed. Its type is left out of the registry so that the real main
+// menu keeps its name there.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +15,14 @@ namespace hf::test {
 class MainMenuProbe : public Component, public RewardReceiver {
  public:
   static const TypeInfo& StaticType() {
-    static const TypeInfo* info = detail::BuildType<MainMenuProbe>(kRewardReceiverClass, true);
+    static const TypeInfo* info = detail::BuildType<MainMenuProbe>("MainMenuProbe", true);
     return *info;
   }
   const TypeInfo& Type() const override { return StaticType(); }
   static void Reflect(TypeBuilder<MainMenuProbe>&) {}
+
+  void Awake() override { engine().Get<RewardReceiverSlot>().Register(*this); }
+  void OnDestroy() override { engine().Get<RewardReceiverSlot>().Unregister(*this); }
 
   void GiveRewardAfterRewardedVideoAd() override { calls->push_back("GiveRewardAfterRewardedVideoAd"); }
   void GiveRewardAfterRewardedInterAd() override { calls->push_back("GiveRewardAfterRewardedInterAd"); }
