@@ -31,9 +31,9 @@ TMPDIR=/dev/shm "$build/bench/bench_match" --benchmark_format=json >"$out/match_
 
 if [ -x "$build/bench/bench_window_frame" ] && [ -n "${DISPLAY:-}" ]; then
   echo "bench: window frames, all cores..." >&2
-  "$build/bench/bench_window_frame" --benchmark_format=json >"$out/window_all.json" 2>/dev/null || true
+  "$build/bench/bench_window_frame" --benchmark_min_time="${HF_BENCH_WINDOW_SECONDS:-3}" --benchmark_format=json >"$out/window_all.json" 2>/dev/null || true
   echo "bench: window frames, two cores..." >&2
-  "${two_cores[@]}" "$build/bench/bench_window_frame" --benchmark_format=json >"$out/window_two.json" 2>/dev/null || true
+  "${two_cores[@]}" "$build/bench/bench_window_frame" --benchmark_min_time="${HF_BENCH_WINDOW_SECONDS:-3}" --benchmark_format=json >"$out/window_two.json" 2>/dev/null || true
 fi
 
 oa=""
