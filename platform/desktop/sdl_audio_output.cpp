@@ -67,15 +67,8 @@ SdlAudioOutput::~SdlAudioOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudioOutput::FramesFor(double seconds) {
-  double exact = seconds * rate_ + carry_;
-  double whole = std::floor(exact);
-  carry_ = exact - whole;
-  return static_cast<int>(whole);
-}
-
 void SdlAudioOutput::Render(const std::vector<VoiceMix>& voices, double seconds) {
-  int frames = FramesFor(seconds);
+  int frames = clock_.FramesFor(seconds);
   double queued = SDL_GetQueuedAudioSize(device_) / (2.0 * sizeof(float) * rate_);
   if (frames <= 0 || queued > kMaxQueuedSeconds) return;
   MixVoices(voices, frames, rate_, mix_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/audio_output.h"
+#include "platform/audio/sample_clock.h"
 
 namespace hf {
 
@@ -24,11 +25,10 @@ class SdlAudioOutput : public AudioOutput {
 
  private:
   SdlAudioOutput(SDL_AudioDeviceID device, int rate) : device_(device), rate_(rate) {}
-  int FramesFor(double seconds);
 
   SDL_AudioDeviceID device_;
   int rate_;
-  double carry_ = 0;  // a fraction of a sample frame left over from the last frame
+  SampleClock clock_{rate_};
   std::vector<float> mix_;
 };
 

@@ -8,7 +8,6 @@
 namespace hf {
 
 namespace {
-constexpr int kRate = 44100;
 constexpr int kBuffers = 16;
 constexpr double kMaxQueuedSeconds = 0.15;  // more than this and a frame's sound is dropped
 constexpr double kLeadSeconds = 0.05;       // silence queued first, so the source never runs dry
@@ -52,13 +51,6 @@ OpenAlOutput::~OpenAlOutput() {
   alcCloseDevice(device_);
 }
 
-int OpenAlOutput::FramesFor(double seconds) {
-  double exact = seconds * kRate + carry_;
-  double whole = std::floor(exact);
-  carry_ = exact - whole;
-  return static_cast<int>(whole);
-}
-
 void OpenAlOutput::Queue(const std::vector<float>& stereo) {
   if (free_.empty()) return;
   pcm_.resize(stereo.size());
@@ -82,7 +74,7 @@ void OpenAlOutput::Render(const std::vector<VoiceMix>& voices, double seconds) {
     queuedFrames_ = std::max(0, queuedFrames_ - size / static_cast<int>(2 * sizeof(short)));
     free_.push_back(buffer);
   }
-  int frames = FramesFor(seconds);
+  int frames = clock_.FramesFor(seconds);
   if (frames <= 0 || queuedFrames_ > kMaxQueuedSeconds * kRate) return;
   MixVoices(voices, frames, kRate, mix_);
   Queue(mix_);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/audio_output.h"
+#include "platform/audio/sample_clock.h"
 
 namespace hf {
 
@@ -26,7 +27,6 @@ class OpenAlOutput : public AudioOutput {
 
  private:
   OpenAlOutput(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
-  int FramesFor(double seconds);
   void Queue(const std::vector<float>& stereo);
 
   ALCdevice* device_;
@@ -34,7 +34,8 @@ class OpenAlOutput : public AudioOutput {
   ALuint source_ = 0;
   std::vector<ALuint> free_;  // buffers the source has played
   int queuedFrames_ = 0;
-  double carry_ = 0;
+  static constexpr int kRate = 44100;
+  SampleClock clock_{kRate};
   std::vector<float> mix_;
   std::vector<short> pcm_;
 };
