@@ -27,8 +27,8 @@ void NavGrid::Bake(const CollisionWorld& world, float radius) {
   }
   width_ = std::clamp(static_cast<int>(std::ceil((maxX - minX + 2 * kMargin) / kCellSize)), 1, kMaxCellsASide);
   depth_ = std::clamp(static_cast<int>(std::ceil((maxZ - minZ + 2 * kMargin) / kCellSize)), 1, kMaxCellsASide);
-  originX_ = (minX + maxX) / 2 - width_ * kCellSize / 2;
-  originZ_ = (minZ + maxZ) / 2 - depth_ * kCellSize / 2;
+  originX_ = (minX + maxX) / 2 - static_cast<float>(width_) * kCellSize / 2;
+  originZ_ = (minZ + maxZ) / 2 - static_cast<float>(depth_) * kCellSize / 2;
   auto cells = static_cast<size_t>(width_ * depth_);
   free_.assign(cells, 1);
   for (int cell = 0; cell < width_ * depth_; ++cell) {
@@ -51,13 +51,13 @@ void NavGrid::Bake(const CollisionWorld& world, float radius) {
 
 Vec3 NavGrid::OnGrid(const Vec3& at) const {
   float inset = kCellSize * 0.5f;
-  return {std::clamp(at.x, originX_ + inset, originX_ + width_ * kCellSize - inset), at.y,
-          std::clamp(at.z, originZ_ + inset, originZ_ + depth_ * kCellSize - inset)};
+  return {std::clamp(at.x, originX_ + inset, originX_ + static_cast<float>(width_) * kCellSize - inset), at.y,
+          std::clamp(at.z, originZ_ + inset, originZ_ + static_cast<float>(depth_) * kCellSize - inset)};
 }
 
 Vec3 NavGrid::CellCentre(int cell) const {
   int x = cell % width_, z = cell / width_;
-  return {originX_ + (x + 0.5f) * kCellSize, 0, originZ_ + (z + 0.5f) * kCellSize};
+  return {originX_ + (static_cast<float>(x) + 0.5f) * kCellSize, 0, originZ_ + (static_cast<float>(z) + 0.5f) * kCellSize};
 }
 
 int NavGrid::CellAt(const Vec3& at) const {
@@ -98,7 +98,7 @@ bool NavGrid::WalkableLine(const Vec3& from, const Vec3& to) const {
   Vec3 d{to.x - from.x, 0, to.z - from.z};
   int samples = std::max(1, static_cast<int>(std::ceil(glm::length(d) / (kCellSize * 0.5f))));
   for (int i = 0; i <= samples; ++i)
-    if (!Walkable(from + d * (static_cast<float>(i) / samples))) return false;
+    if (!Walkable(from + d * (static_cast<float>(i) / static_cast<float>(samples)))) return false;
   return true;
 }
 

@@ -54,7 +54,8 @@ std::string ColorFromText(const std::string& text, Value& out) {
     bool ok = (text.size() == 7 && std::sscanf(text.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) ||
               (text.size() == 9 && std::sscanf(text.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4);
     if (!ok) return "expected a colour like #ffcc00 or 1,0.8,0,1";
-    out = Value(Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f});
+    out = Value(Color{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                      static_cast<float>(a) / 255.0f});
     return "";
   }
   std::vector<double> c;
@@ -108,12 +109,12 @@ std::string ValueFromText(Engine& engine, const FieldType& type, const std::stri
       return out = Value(text), "";  // the field's codec reads the text
     case FieldKind::Enum:
       return EnumFromText(type, text, out);
-    case FieldKind::Color:
+    case FieldKind::Colour:
       return ColorFromText(text, out);
-    case FieldKind::Vec3:
+    case FieldKind::Vector:
       return VectorFromText(text, out);
     case FieldKind::Object:
-    case FieldKind::Component:
+    case FieldKind::ComponentRef:
     case FieldKind::Asset:
       return ReferenceFromText(engine, type, text, out);
     case FieldKind::List:

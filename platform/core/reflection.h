@@ -85,13 +85,13 @@ struct Codec<std::string> {
 };
 template <>
 struct Codec<Color> {
-  static FieldType Type() { return {FieldKind::Color}; }
+  static FieldType Type() { return {FieldKind::Colour}; }
   static Value To(const Color& c) { return c; }
   static std::string From(const Value& v, Color& out);
 };
 template <>
 struct Codec<Vec3> {
-  static FieldType Type() { return {FieldKind::Vec3}; }
+  static FieldType Type() { return {FieldKind::Vector}; }
   static Value To(const Vec3& p) { return p; }
   static std::string From(const Value& v, Vec3& out);
 };
@@ -104,7 +104,7 @@ struct Codec<ObjectRef> {
 
 template <class T>
 struct Codec<Ref<T>> {
-  static FieldType Type() { return {FieldKind::Component, T::kTypeName}; }
+  static FieldType Type() { return {FieldKind::ComponentRef, T::kTypeName}; }
   static Value To(const Ref<T>& r) { return r.weak(); }
   static std::string From(const Value& v, Ref<T>& out) {
     if (v.IsNone()) return out.reset(), "";

@@ -11,8 +11,8 @@ const std::string* EnumInfo::NameOf(int v) const {
 }
 
 const int* EnumInfo::ValueOf(const std::string& n) const {
-  for (auto& [name, x] : values)
-    if (name == n) return &x;
+  for (auto& [key, x] : values)
+    if (key == n) return &x;
   return nullptr;
 }
 
@@ -23,10 +23,10 @@ std::string FieldType::Describe() const {
     case FieldKind::Float: return "float";
     case FieldKind::String: return "string";
     case FieldKind::Enum: return "enum " + target;
-    case FieldKind::Color: return "colour";
-    case FieldKind::Vec3: return "vector";
+    case FieldKind::Colour: return "colour";
+    case FieldKind::Vector: return "vector";
     case FieldKind::Object: return "scene object";
-    case FieldKind::Component: return target;
+    case FieldKind::ComponentRef: return target;
     case FieldKind::Asset: return target;
     case FieldKind::List: return "list of " + (element ? element->Describe() : std::string("?"));
   }

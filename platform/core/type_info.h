@@ -15,7 +15,7 @@ namespace hf {
 class Component;
 class Routine;
 
-enum class FieldKind { Bool, Int, Float, String, Enum, Color, Vec3, Object, Component, Asset, List };
+enum class FieldKind { Bool, Int, Float, String, Enum, Colour, Vector, Object, ComponentRef, Asset, List };
 
 struct EnumInfo {
   std::string name;

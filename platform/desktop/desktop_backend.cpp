@@ -36,7 +36,7 @@ PointerSpace DesktopBackend::Space() const {
   int dw = 0, dh = 0, ww = 0, wh = 0;
   window_->DrawableSize(dw, dh);
   window_->WindowSize(ww, wh);
-  return {{dw, dh, safeInset_}, ww > 0 ? static_cast<float>(dw) / ww : 1.0f};
+  return {{dw, dh, safeInset_}, ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f};
 }
 
 bool DesktopBackend::Poll(Engine& engine) {

@@ -24,7 +24,7 @@ void OnButton(Engine& engine, const SDL_MouseButtonEvent& e, const PointerSpace&
   // Held for the match, the cursor is hidden: every click is the match's.
   if (input.PointerCaptured()) return input.SetButton(*button, down);
   if (space.shape.Portrait()) return;
-  Vec2 point = space.shape.UnitsAt({e.x * space.pixelsPerPoint, e.y * space.pixelsPerPoint});
+  Vec2 point = space.shape.UnitsAt({static_cast<float>(e.x) * space.pixelsPerPoint, static_cast<float>(e.y) * space.pixelsPerPoint});
   // A press on an on-screen button belongs to the UI, not to the match (no shot fired with the pause click).
   bool onUi = ButtonFor(TopmostRaycastTarget(engine.world(), point)) != nullptr;
   if (down && !onUi && *button == MouseButton::Left) engine.Get<ControlInput>().TakePointerAgain();
@@ -82,7 +82,7 @@ void DesktopInput::OnFinger(Engine& engine, const SDL_TouchFingerEvent& e, const
   if (it == fingers_.end()) return;
   touch.id = it->second;
   // SDL gives finger positions as fractions of the window.
-  touch.pixel = {e.x * space.shape.width, e.y * space.shape.height};
+  touch.pixel = {e.x * static_cast<float>(space.shape.width), e.y * static_cast<float>(space.shape.height)};
   if (touch.phase == TouchPhase::Up) fingers_.erase(it);
   engine.Get<InputState>().AddTouch(touch);
 }

@@ -23,7 +23,7 @@ struct ClipReader {
   // Linear between the two nearest frames; a loop blends its end into its start.
   float At(double clipFrame, int side) const {
     long i = static_cast<long>(clipFrame);
-    float f = static_cast<float>(clipFrame - i);
+    float f = static_cast<float>(clipFrame - static_cast<double>(i));
     return Sample(i, side) * (1 - f) + Sample(i + 1, side) * f;
   }
 };
@@ -41,7 +41,7 @@ void AddVoice(const VoiceMix& v, int frames, int deviceRate, std::vector<float>&
   for (int i = 0; i < frames; ++i) {
     double at = start + i * perFrame;
     if (at < 0) continue;
-    if (!v.loop && at >= clipFrames) break;
+    if (!v.loop && at >= static_cast<double>(clipFrames)) break;
     if (v.loop) at = std::fmod(at, static_cast<double>(clipFrames));
     out[2 * i] += reader.At(at, 0) * left;
     out[2 * i + 1] += reader.At(at, 1) * right;

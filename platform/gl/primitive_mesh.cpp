@@ -63,7 +63,7 @@ MeshData Revolve(const std::vector<ProfilePoint>& profile, int segments) {
   MeshData m;
   for (auto& p : profile)
     for (int s = 0; s <= segments; ++s) {
-      Vec3 dir = Around(-glm::two_pi<float>() * s / segments);
+      Vec3 dir = Around(-glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments));
       Vec3 normal = glm::normalize(dir * p.normalOut + Vec3(0, p.normalUp, 0));
       m.vertices.push_back({dir * p.radius + Vec3(0, p.height, 0), normal});
     }
@@ -74,7 +74,7 @@ MeshData Revolve(const std::vector<ProfilePoint>& profile, int segments) {
 // A hemisphere's rows from its pole to its equator, shifted along Y.
 void AddCap(std::vector<ProfilePoint>& out, float radius, float centreY, bool top, int rings) {
   for (int r = 0; r <= rings / 2; ++r) {
-    float polar = glm::half_pi<float>() * r / (rings / 2);  // 0 at the pole
+    float polar = glm::half_pi<float>() * static_cast<float>(r) / static_cast<float>(rings / 2);  // 0 at the pole
     float up = std::cos(polar) * (top ? 1 : -1), outward = std::sin(polar);
     out.push_back({radius * outward, centreY + radius * up, outward, up});
   }
@@ -83,7 +83,7 @@ void AddCap(std::vector<ProfilePoint>& out, float radius, float centreY, bool to
 MeshData Sphere(Detail d) {
   std::vector<ProfilePoint> profile;
   for (int r = 0; r <= d.rings; ++r) {
-    float polar = glm::pi<float>() * r / d.rings;
+    float polar = glm::pi<float>() * static_cast<float>(r) / static_cast<float>(d.rings);
     profile.push_back({0.5f * std::sin(polar), 0.5f * std::cos(polar), std::sin(polar), std::cos(polar)});
   }
   return Revolve(profile, d.segments);
@@ -104,7 +104,7 @@ void AddDisc(MeshData& m, float y, bool up, int segments) {
   uint16_t centre = NextIndex(m);
   m.vertices.push_back({{0, y, 0}, n});
   for (int s = 0; s <= segments; ++s)
-    m.vertices.push_back({Around(glm::two_pi<float>() * s / segments) * 0.5f + Vec3(0, y, 0), n});
+    m.vertices.push_back({Around(glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments)) * 0.5f + Vec3(0, y, 0), n});
   for (int s = 0; s < segments; ++s) {
     auto a = static_cast<uint16_t>(centre + 1 + s), b = static_cast<uint16_t>(centre + 2 + s);
     if (!up) std::swap(a, b);

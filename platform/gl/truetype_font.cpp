@@ -91,7 +91,7 @@ const TrueTypeFont::Glyph& TrueTypeFont::GlyphFor(char32_t codepoint, int pixelS
   float scale = stbtt_ScaleForPixelHeight(&face_->info, static_cast<float>(pixelSize));
   int advance = 0, bearing = 0;
   stbtt_GetCodepointHMetrics(&face_->info, static_cast<int>(codepoint), &advance, &bearing);
-  glyph.advance = advance * scale;
+  glyph.advance = static_cast<float>(advance) * scale;
   unsigned char* bitmap = stbtt_GetCodepointBitmap(&face_->info, scale, scale, static_cast<int>(codepoint),
                                                    &glyph.width, &glyph.height, &glyph.xoff, &glyph.yoff);
   if (bitmap) {
@@ -128,7 +128,7 @@ TextCoverage TrueTypeFont::Lay(const std::string& utf8, int pixelSize, int wrapW
       if (space == std::u32string::npos) space = paragraph.size();
       std::u32string word = paragraph.substr(at, space - at);
       std::u32string joined = line.empty() ? word : line + U' ' + word;
-      if (wrapWidth > 0 && !line.empty() && LineWidth(joined, pixelSize) > wrapWidth) {
+      if (wrapWidth > 0 && !line.empty() && LineWidth(joined, pixelSize) > static_cast<float>(wrapWidth)) {
         lines.push_back(line);
         line = word;
       } else {
@@ -142,8 +142,8 @@ TextCoverage TrueTypeFont::Lay(const std::string& utf8, int pixelSize, int wrapW
   float scale = stbtt_ScaleForPixelHeight(&face_->info, static_cast<float>(pixelSize));
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&face_->info, &ascent, &descent, &gap);
-  int lineHeight = static_cast<int>(std::ceil((ascent - descent + gap) * scale));
-  int baseline = static_cast<int>(std::lround(ascent * scale));
+  int lineHeight = static_cast<int>(std::ceil(static_cast<float>(ascent - descent + gap) * scale));
+  int baseline = static_cast<int>(std::lround(static_cast<float>(ascent) * scale));
   std::vector<float> widths;
   float widest = 0;
   for (auto& line : lines) widest = std::max(widest, widths.emplace_back(LineWidth(line, pixelSize)));
@@ -152,8 +152,8 @@ TextCoverage TrueTypeFont::Lay(const std::string& utf8, int pixelSize, int wrapW
   out.alpha.assign(static_cast<size_t>(out.width) * out.height, 0);
   for (size_t n = 0; n < lines.size(); ++n) {
     float x = alignment == TextAlign::Left    ? 0
-              : alignment == TextAlign::Right ? out.width - widths[n]
-                                              : (out.width - widths[n]) / 2;
+              : alignment == TextAlign::Right ? static_cast<float>(out.width) - widths[n]
+                                              : (static_cast<float>(out.width) - widths[n]) / 2;
     int top = static_cast<int>(n) * lineHeight + baseline;
     for (size_t i = 0; i < lines[n].size(); ++i) {
       const Glyph& g = GlyphFor(lines[n][i], pixelSize);
@@ -170,8 +170,8 @@ TextCoverage TrueTypeFont::Lay(const std::string& utf8, int pixelSize, int wrapW
       }
       x += g.advance;
       if (i + 1 < lines[n].size())
-        x += scale * stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(lines[n][i]),
-                                                   static_cast<int>(lines[n][i + 1]));
+        x += scale * static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(lines[n][i]),
+                                                                       static_cast<int>(lines[n][i + 1])));
     }
   }
   return out;

@@ -125,7 +125,7 @@ void UiRenderer::Draw(const ScreenShape& shape) {
     if (auto* text = o->GetComponent<Text>();
         text && text->enabled() && (!shortcuts_ || text->color.a > 0) && !text->text.empty()) {
       TextLook look{text->text, 0, text->color, 0, text->alignment};
-      DrawText(look, text->fontSize, *rect, scale);
+      DrawText(look, static_cast<float>(text->fontSize), *rect, scale);
     }
   }
   order_.clear();
@@ -162,7 +162,7 @@ void UiRenderer::DrawText(const TextLook& look, float fontSize, const UiRect& re
   sized.wrapWidth = static_cast<int>(std::lround((rect.x1 - rect.x0) * scale));
   const GlTexture* rendered = texts_.Get(sized);
   if (!rendered) return;
-  float w = rendered->width() / scale, h = rendered->height() / scale;
+  float w = static_cast<float>(rendered->width()) / scale, h = static_cast<float>(rendered->height()) / scale;
   float x0 = alignment == TextAlign::Left    ? rect.x0
              : alignment == TextAlign::Right ? rect.x1 - w
                                              : (rect.x0 + rect.x1 - w) / 2;

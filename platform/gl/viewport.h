@@ -6,7 +6,7 @@ namespace hf {
 
 struct Viewport {
   int x = 0, y = 0, width = 0, height = 0;
-  float Aspect() const { return height > 0 ? static_cast<float>(width) / height : 1.0f; }
+  float Aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
 };
 
 }  // namespace hf

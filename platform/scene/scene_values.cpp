@@ -25,7 +25,8 @@ std::string JsonToColor(const json& j, Value& out) {
     bool ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) ||
               (s.size() == 9 && std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4);
     if (!ok) return "expected a colour like \"#ffcc00\"";
-    out = Value(Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f});
+    out = Value(Color{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                      static_cast<float>(a) / 255.0f});
     return "";
   }
   if (!j.is_array() || j.size() < 3 || j.size() > 4) return "expected [r, g, b] or [r, g, b, a]";
@@ -82,10 +83,10 @@ std::string JsonToValue(const json& j, const FieldType& type, const SceneValueCo
         for (auto& [n, v] : type.enumInfo->values) names += (names.empty() ? "" : ", ") + n;
       return "expected one of " + names;
     }
-    case FieldKind::Color: return JsonToColor(j, out);
-    case FieldKind::Vec3: return JsonToVec3(j, out);
+    case FieldKind::Colour: return JsonToColor(j, out);
+    case FieldKind::Vector: return JsonToVec3(j, out);
     case FieldKind::Object:
-    case FieldKind::Component: return ObjectValue(j, type, ctx, out);
+    case FieldKind::ComponentRef: return ObjectValue(j, type, ctx, out);
     case FieldKind::Asset: {
       if (j.is_null()) return out = Value(), "";
       if (!j.is_string()) return "expected the name of a " + type.target;

@@ -8,14 +8,14 @@ namespace hf {
 
 float ScreenShape::Scale() const {
   float inset = std::max(0.0f, safeInset);
-  float w = width - 2 * inset, h = height - 2 * inset;
+  float w = static_cast<float>(width) - 2 * inset, h = static_cast<float>(height) - 2 * inset;
   if (w <= 0 || h <= 0) return 1;
   return std::min(w / kReferenceWidth, h / kReferenceHeight);
 }
 
 Vec2 ScreenShape::Size() const {
   float s = Scale();
-  return {std::max(0, width) / s, std::max(0, height) / s};
+  return {static_cast<float>(std::max(0, width)) / s, static_cast<float>(std::max(0, height)) / s};
 }
 
 UiRect ScreenShape::Canvas() const {
@@ -27,12 +27,12 @@ UiRect ScreenShape::Canvas() const {
 
 Vec2 ScreenShape::UnitsAt(Vec2 pixel) const {
   float s = Scale();
-  return {pixel.x / s, (height - pixel.y) / s};
+  return {pixel.x / s, (static_cast<float>(height) - pixel.y) / s};
 }
 
 Vec2 ScreenShape::PixelAt(Vec2 units) const {
   float s = Scale();
-  return {units.x * s, height - units.y * s};
+  return {units.x * s, static_cast<float>(height) - units.y * s};
 }
 
 }  // namespace hf

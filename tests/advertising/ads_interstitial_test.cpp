@@ -37,7 +37,7 @@ TEST_P(NothingHeldTest, ReleasesTheCallerAfterOneRealSecondThenReloads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, NothingHeldTest, ::testing::Values(1.0f, 0.0f),
-                         [](const auto& info) { return info.param == 0 ? std::string("Paused") : std::string("Running"); });
+                         [](const auto& p) { return p.param == 0 ? std::string("Paused") : std::string("Running"); });
 
 TEST_F(AdsInterstitialTest, IsMoveOnTurnsFalseInsideTheCall) {
   auto& m = Ready();

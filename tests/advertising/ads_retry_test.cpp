@@ -95,7 +95,7 @@ TEST_P(AdsRetryTest, AReloadWhileARetryIsPendingReplacesTheRetry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, AdsRetryTest, ::testing::ValuesIn(kFormats),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdsFixture, AnHourOfFailedLoadsHoldsTheWaitAtSixtyFourSecondsWithBoundedTimers) {
   config_.ads.testNetwork.fillRate = 0;

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoutingCase{"RewardForNone", true, "None", {}},
                       RoutingCase{"FailureForNone", false, "None", {}},
                       RoutingCase{"UnknownTag", true, "freecoinsrv", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 using AdsRewardTest = AdsFixture;
 
@@ -56,7 +56,7 @@ TEST_P(DestroyedMenuTest, WithoutAMainMenuTheOutcomeIsDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Destroyed, DestroyedMenuTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "TornDown" : "ThisFrame"; });
+                         [](const auto& p) { return p.param ? "TornDown" : "ThisFrame"; });
 
 TEST_F(AdsRewardTest, WithNoReceiverEverRegisteredEveryOutcomeIsASafeSkip) {
   auto& m = StartManager();
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"ShowNoAdNotification"}},
                       MissingCase{"Inter", AdFormat::RewardedInterstitial, "FreeCoinsRI",
                                   &AdsManager::ShowRewardedInterstitialAd, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdsRewardTest, IsRewardedInterstitialAdNullFollowsTheHeldAd) {
   auto& m = StartManager();

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, CpAdsRemovedTest,
                          ::testing::Values(FlagCase{"Missing", nullptr, true}, FlagCase{"No", "No", true},
                                            FlagCase{"Yes", "Yes", false}, FlagCase{"Lowercase", "no", false},
                                            FlagCase{"Other", "Maybe", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace hf::test

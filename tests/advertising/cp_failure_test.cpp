@@ -109,7 +109,7 @@ TEST_P(CpFailureTest, LeavesTheFeatureOffAndTheGameRunning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, CpFailureTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace hf::test

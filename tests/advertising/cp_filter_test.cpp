@@ -106,7 +106,7 @@ TEST_P(CpFilterTest, KeepsOnlyCompleteEntriesOfOtherGames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, CpFilterTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CpSectionTest, EachSectionFillsItsOwnList) {
   CPManager& manager = *CPManager::Instance();

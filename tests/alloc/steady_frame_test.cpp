@@ -26,7 +26,7 @@ class Busy : public Component {
   void Update() override {
     transform().localPosition.x += 0.01f;
     sum_ += gameObject().WorldPosition().x;
-    if (auto* self = gameObject().GetComponent<Busy>()) sum_ += self->ticks;
+    if (auto* self = gameObject().GetComponent<Busy>()) sum_ += static_cast<float>(self->ticks);
     if (engine().world().FindObjectOfType<Busy>()) ++ticks;
     sum_ += gameObject().ActiveInHierarchy();
   }

@@ -55,8 +55,8 @@ bool CheckVariety(const Picture& pic, int minColours, double maxShare) {
 }
 
 bool CheckProbe(const Picture& pic, const Probe& probe) {
-  int x = std::min(pic.width - 1, static_cast<int>(probe.fx * pic.width));
-  int y = std::min(pic.height - 1, static_cast<int>(probe.fy * pic.height));
+  int x = std::min(pic.width - 1, static_cast<int>(probe.fx * static_cast<float>(pic.width)));
+  int y = std::min(pic.height - 1, static_cast<int>(probe.fy * static_cast<float>(pic.height)));
   const unsigned char* p = pic.At(x, y);
   bool ok = true;
   for (int c = 0; c < 3; ++c) ok = ok && std::abs(p[c] - probe.rgb[c]) <= probe.tolerance;

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"DownOntoItsTop", {0, 5, 10.5f}, {0, 1, 10.5f}, true, 1.9f / 4, {0, 1, 0}},
                       SweepCase{"IntoTheFloor", {0, 2, 0}, {0, -2, 0}, true, 1.9f / 4, {0, 1, 0}},
                       SweepCase{"TheWallBeforeTheFloor", {0, 1, 9}, {0, -1, 12}, true, 0.9f / 3, {0, 0, -1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LineOfSight, IsCutByABoxOnly) {
   auto world = OneWall();
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CapsuleSweep,
                                            CapsuleCase{"OverTheHead", {0, 2.15f, 0}, {0, 2.15f, 20}, false, 0},
                                            CapsuleCase{"ShortOfIt", {0, 1, 0}, {0, 1, 9}, false, 0},
                                            CapsuleCase{"StartsInside", {0, 1, 10}, {0, 1, 11}, true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A pillar of radius 1 and height 4 standing at the origin, and a ball 1 across at its centre height.
 struct RoundCase {
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"OverThePillar", kPillar, {0, 4.2f, -5}, {0, 4.2f, 5}, false, {}, {}},
         RoundCase{"SphereHeadOn", kBall, {0, 2, -5}, {0, 2, 5}, true, {0, 2, -1.1f}, {0, 0, -1}},
         RoundCase{"PastTheSpheresBoundingCorner", kBall, {0.9f, 2.9f, -5}, {0.9f, 2.9f, 5}, false, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TurnedBox, IsMetOnItsOwnFaceWithItsOwnNormal) {
   auto box = SolidShape::Box({0, 1, 5}, {1, 1, 0.1f}, glm::angleAxis(glm::radians(30.0f), Vec3(0, 1, 0)));

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EnemyState::Idle},
         BrainCase{"RestsOnceThePlayerIsOut", EnemyState::Attack, EnemySenses{}, EnemyState::Idle},
         BrainCase{"TheDeadStayDead", EnemyState::Dead, Senses(true), EnemyState::Dead}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Skill, GrowsWithTheLevel) {
   auto first = SkillForLevel(1), middle = SkillForLevel(10), last = SkillForLevel(20);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EngageCase{"HearsAShotBehindAWall", 9, true, 180, true, EnemyState::Chase},
                       EngageCase{"HearsAShotBehindItsBack", 20, false, 0, true, EnemyState::Chase},
                       EngageCase{"TooFarToHear", 30, false, 0, true, EnemyState::Idle}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Enemy, ShootsThePlayerDownThroughTheGamesHitReports) {
   Scene(Arena(9, false));

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnemyDeath,
                                            DeathCase{"DamageAfterDeath", {60, 10, 10}, 0, true, 1},
                                            DeathCase{"ToldToDieTwice", {}, 2, true, 1},
                                            DeathCase{"KilledThenToldToDie", {80}, 1, true, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(KitFixture, EachEnemyReportsItsOwnDeath) {
   Scene(R"({"objects": [

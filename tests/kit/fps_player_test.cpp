@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerHits,
                                            HitCase{"OverkillStopsAtZero", false, {150, 150}, 0, {50, 0}},
                                            HitCase{"InvulnerableTakesNoHit", true, {30, 500}, 200, {}},
                                            HitCase{"NoDamageIsNoHit", false, {0, -20}, 200, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Player, HealingStopsAtTheMaximumAndTellsTheGameNothing) {
   Scene(kRig);

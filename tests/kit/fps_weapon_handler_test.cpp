@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeaponsStart,
                          ::testing::Values(SlotCase{"Slot6", 6, 6, 6}, SlotCase{"Slot2", 2, 2, 2},
                                            SlotCase{"NoChoice", std::nullopt, 1, std::nullopt},
                                            SlotCase{"EmptySlot", 4, 1, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(KitFixture, WeaponsAreHandedOutWithFullAmmoBeforeTheGameIsAsked) {
   Scene(kRig);

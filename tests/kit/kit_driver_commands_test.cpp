@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"LookingNeedsTwoAngles", "kit look 10\n", 2, "look takes YAW PITCH"},
         ScriptCase{"LookingByANonNumber", "kit look 10 up\n", 2, "not \"up\""},
         ScriptCase{"FireTakesNoArguments", "kit fire now\n", 2, "fire takes no arguments"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace hf::test

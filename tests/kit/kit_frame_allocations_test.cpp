@@ -59,7 +59,7 @@ TEST_P(KitFrame, AllocatesNothingInASteadyState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KitFrame, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Hunting" : "OnGuard"; });
+                         [](const auto& p) { return p.param ? "Hunting" : "OnGuard"; });
 
 }  // namespace
 }  // namespace hf::test

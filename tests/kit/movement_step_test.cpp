@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
             "WalksOffABoxAndDropsToTheFloor", {kLowBox}, StandingAt({0, 1.001f, 0}), Walk(1, 0), 1, {0, 0, 5}, true},
         MoveCase{"IsPushedOutOfABoxItStartedIn", {kLowBox}, StandingAt({0, 0, 0}), Walk(1, 0), 1, {1.4f, 0, 5}, true},
         MoveCase{"TheFloorLiftsABodyThatSankBelowIt", {}, StandingAt({0, -0.5f, 0}), {}, 0.1f, {0, 0, 0}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // Walking straight at a round pillar a little off its centre: the body rounds it and goes on, never inside it.
 TEST(MovementStep, SlidesRoundAPillarWithoutSnagging) {
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Looking,
                                            LookCase{"ClampsLookingDown", 0, 70, 0, 30, 0, 80},
                                            LookCase{"ClampsLookingUp", 0, -70, 0, -500, 0, -80},
                                            LookCase{"IgnoresANonNumber", 5, 5, NAN, NAN, 5, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MovementStep, ANonNumberWalkDoesNotMoveTheBody) {
   auto next = StepMovement(StandingAt({1, 0, 1}), Walk(NAN, 1), MoveTuning{}, CollisionWorld{}, kStep);

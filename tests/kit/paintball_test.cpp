@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Volley,
                                            VolleyCase{"TwoLethalBalls", {40, 40}, 0, 1},
                                            VolleyCase{"TwoThatKillTogether", {15, 15}, 0, 1},
                                            VolleyCase{"ThreeWithRoomToSpare", {20, 20, 20}, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Paintballs, ABallPastADeadEnemyGoesOnToTheWall) {
   Shoot({0, 1, 0}, {0, 0, 30}, 100);

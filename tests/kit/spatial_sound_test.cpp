@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"ahead and right", {4, 0, 4}, 3 / 5.657f, 0.85f * 0.7071f},
                       PlaceCase{"above counts for distance, not side", {0, 6, 0}, 0.5f, 0},
                       PlaceCase{"beyond hearing", {0, 0, 46}, 0, 0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& p) { return "case" + std::to_string(p.index); });
 
 // A rig with a sound board, looking along +Z; an enemy's shot reported 10 m to its right.
 constexpr const char* kRig = R"({"objects": [

@@ -101,7 +101,7 @@ TEST_P(EachSlot, FiresAtItsRateSpeedAndDamageWithinItsSpread) {
 INSTANTIATE_TEST_SUITE_P(Guns, EachSlot,
                          ::testing::Values(SlotCase{1, 10}, SlotCase{2, 20}, SlotCase{3, 30}, SlotCase{6, 45},
                                            SlotCase{5, 60}),
-                         [](const auto& info) { return "Slot" + std::to_string(info.param.slot); });
+                         [](const auto& p) { return "Slot" + std::to_string(p.param.slot); });
 
 TEST_F(Weapons, AWeaponWithItsOwnStatsKeepsThem) {
   ASSERT_TRUE(Handler().SelectSlot(7));

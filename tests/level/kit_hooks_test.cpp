@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Guns, GunSlot,
                          ::testing::Values(SlotCase{1, 2}, SlotCase{2, 3}, SlotCase{3, 6}, SlotCase{4, 5},
                                            SlotCase{0, std::nullopt}, SlotCase{5, std::nullopt},
                                            SlotCase{-1, std::nullopt}, SlotCase{10, std::nullopt}),
-                         [](const auto& info) {
-                           int gun = info.param.gun;
+                         [](const auto& p) {
+                           int gun = p.param.gun;
                            return (gun < 0 ? "Minus" + std::to_string(-gun) : "Gun" + std::to_string(gun));
                          });
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, WeaponsStartWithTheShopsGun,
                                            SelectedGunCase{"10", 1, std::nullopt},
                                            SelectedGunCase{"two", 1, std::nullopt},
                                            SelectedGunCase{"", 1, std::nullopt}),
-                         [](const auto& info) { return "Id_" + std::string(info.param.id) + "_"; });
+                         [](const auto& p) { return "Id_" + std::string(p.param.id) + "_"; });
 
 TEST_F(KitHooks, NoGunChosenKeepsTheKitsDefault) {
   StartManagers();
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockedGunCase{"LockedChosenStoredIsIt", 3, 3, {}, false, 2},
                       LockedGunCase{"LockedChosenStoredPastTheList", 1, 9, {}, false, 2},
                       LockedGunCase{"NothingUnlocked", 1, 1, {}, true, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(KitHooks, EachEnemyDeathCountsOnceAndAsksForTheStatus) {
   StartManagers();

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(HitPoints, HealthReport,
                                            HealthCase{"ExactlyTwo", 2, 0.01f, false},
                                            HealthCase{"JustBelowTwo", 1.99f, 0.00995f, true},
                                            HealthCase{"Nothing", 0, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LevelFixture, TheKitsHitsLeaveWhatThePlayerHasLeft) {
   StartLevel(1);

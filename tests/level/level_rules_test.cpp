@@ -30,8 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Seconds, TimeLabel,
                                            TimeCase{7, "00:07"}, TimeCase{0, "00:00"}, TimeCase{60, "01:00"},
                                            TimeCase{600, "10:00"}, TimeCase{6005, "100:05"},
                                            TimeCase{-1, "-01:59"}),
-                         [](const auto& info) {
-                           int s = info.param.seconds;
+                         [](const auto& p) {
+                           int s = p.param.seconds;
                            return s < 0 ? "Minus" + std::to_string(-s) : "S" + std::to_string(s);
                          });
 

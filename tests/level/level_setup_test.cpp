@@ -55,7 +55,7 @@ TEST_P(EachLevel, StartsInItsArenaWithItsOwnEnemiesAndPose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, EachLevel, ::testing::Range(1, 21),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         [](const auto& p) { return "Level" + std::to_string(p.param); });
 
 TEST_F(LevelFixture, TheTimeLabelStartsWithTheWholeTimeAndTicksAfterOneSecond) {
   StartLevel(18);

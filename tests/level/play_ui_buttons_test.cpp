@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Links, LinkButtons,
                          ::testing::Values(LinkCase{"PrivacyButton", kLinks.privacyPolicy},
                                            LinkCase{"MoreGamesButton", kLinks.developerPage},
                                            LinkCase{"RateUsButton", kLinks.storePagePrefix + kLinks.storePackageName}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& p) { return std::string(p.param.button); });
 
 TEST_F(Buttons, ShareSendsTheShareRequest) {
   StartLevel(1);
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"ReplayAfterLoss", "LevelFailPanel", "ReplayButton", "GamePlay", false, false},
                       ExitCase{"GarageAfterLoss", "LevelFailPanel", "GarageButton", "MainMenu", true, false},
                       ExitCase{"NextAfterLoss", "LevelFailPanel", "NextLevelButton", "MainMenu", false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Buttons, ReplayAfterALossStartsTheSameLevelWithEveryEnemy) {
   StartLevel(9);

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"Level5FirstTime", 5, 1, 700, "Level6IsLocked", 1},
                       RewardCase{"Level5Again", 5, 2, 1400, "Level6IsLocked", 1},
                       RewardCase{"Level20", 20, 1, 700, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LevelFixture, TheLastLevelWritesNoLockKey) {
   StartLevel(20);
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "PlayCanvas/LevelFailPanel"},
                       ScreenCase{"Pause", [](LevelFixture& f) { f.screens().OnPauseButtonClick(); },
                                  "PlayCanvas/PausePanel"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace hf::test

@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CycleCase{"day past the list", 12, hours{30}, 1, kNone, 0},
                       CycleCase{"day past the list, waiting", 12, hours{2}, 0, hours{22}, 7},
                       CycleCase{"negative day", -4, hours{30}, 1, kNone, 0}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& p) {
+      std::string name = p.param.what;
       for (auto& ch : name)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LaterCase{"H30", 30, 3, "You can claim your reward!"},
                       LaterCase{"H50", 50, 1, "You can claim your reward!"},
                       LaterCase{"BackInTime", -1, 0, "Come back in 24:00:00 for your next reward"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(DailyRewardsTest, AfterTheLastDayTheCycleStartsOver) {
   engine().store().SetInt("LastReward", 3);
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AheadCase{"FourYears", hours{24 * 365 * 4}, 0, true, 24},
                       AheadCase{"WithinTheDebugOffset", hours{10}, 25, false, 9},
                       AheadCase{"PastTheDebugOffset", hours{30}, 25, true, 24}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& p) { return std::string(p.param.what); });
 
 class UnreadableClaimTest : public DailyRewardsTest, public ::testing::WithParamInterface<const char*> {};
 

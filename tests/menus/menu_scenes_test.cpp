@@ -17,7 +17,7 @@ std::vector<std::string> UnsetReferences(Reflectable& component) {
   for (auto& field : component.Type().fields) {
     Value v = field.get(component);
     auto kind = field.type.kind;
-    if (kind == FieldKind::Object || kind == FieldKind::Component || kind == FieldKind::Asset) {
+    if (kind == FieldKind::Object || kind == FieldKind::ComponentRef || kind == FieldKind::Asset) {
       if (absent(v)) unset.push_back(field.name);
     } else if (kind == FieldKind::List) {
       auto* list = v.AsList();

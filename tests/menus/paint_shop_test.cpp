@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(PaintShop, PaintChoiceTest,
                                            ChoiceCase{"LockedRed", 2, false, false, "200", false},
                                            ChoiceCase{"LockedDarkGreen", 10, false, false, "1000", false},
                                            ChoiceCase{"UnlockedOrange", 8, true, true, "", true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(PaintShopTest, ASwatchOutsideTheCatalogChangesNothingButClicks) {
   OpenShop();
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(PaintShop, StoredPaintTest,
                                            StoredPaintCase{"StillLocked", 7, false, 1},
                                            StoredPaintCase{"PastTheCatalog", 12, true, 1},
                                            StoredPaintCase{"Negative", -1, true, 1}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& p) { return std::string(p.param.what); });
 
 // Coming back to the menu in the same run keeps the last unlocked paint chosen.
 TEST_F(PaintShopTest, ALaterVisitKeepsTheColourOfTheLastUnlockedChoice) {
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(PaintShop, CrossPromotionTest,
                                            PromoCase{"NothingReady", "No", false, false},
                                            PromoCase{"AdsRemoved", "Yes", true, false},
                                            PromoCase{"OnlyExactlyNo", "no", true, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(PaintShopTest, TheCrossPromotionShowsOncePerVisit) {
   auto& m = OpenShop();

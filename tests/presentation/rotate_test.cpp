@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, Spinning,
                                          SpinCase{"ThirtyFramesASecond", 1.0 / 30, 1, 30, 30},
                                          SpinCase{"Paused", 1.0 / 60, 0, 60, 60},
                                          SpinCase{"SlowMotion", 1.0 / 60, 0.25f, 60, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(EngineFixture, AnInactiveRotateDoesNotTurn) {
   Scene(R"({"objects": [{"name": "Gun", "active": false, "components": [{"type": "Rotate"}]}]})");

@@ -167,7 +167,7 @@ TEST_P(Blinking, WaitsWhileGameTimeIsStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Blinking, testing::Values(BlinkCase{"BLINKEYEFAST", 12}, BlinkCase{"BLINKEYESLOW", 30}),
-                         [](const auto& info) { return std::string(info.param.actionType); });
+                         [](const auto& p) { return std::string(p.param.actionType); });
 
 TEST_F(EngineFixture, BlinkEyeWithoutAnImageDoesNothing) {
   Scene(R"({"objects": [{"name": "Bare", "components": [
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EndlessMotion,
                                          EndlessCase{"SHAKEPOSITION", "", 120, false},
                                          EndlessCase{"PUNCH", "", 48, false},
                                          EndlessCase{"PUNCH", R"(, "PDuration": 0.5, "PVibrato": 3)", 30, false}),
-                         [](const auto& info) { return std::string(info.param.actionType) + std::to_string(info.index); });
+                         [](const auto& p) { return std::string(p.param.actionType) + std::to_string(p.index); });
 
 TEST_F(UIActionFixture, PunchSwingsSidewaysOnly) {
   Load("PUNCH");

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LevelBalance,
                                            LevelRow{3, 4, 200, 600, "one vs four match"},
                                            LevelRow{9, 6, 240, 700, "one vs six match"},
                                            LevelRow{19, 10, 340, 700, "one vs ten match"}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.index + 1); });
+                         [](const auto& p) { return "Level" + std::to_string(p.param.index + 1); });
 
 struct IdCase {
   const char* text;
@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, ItemId,
                                            IdCase{"abc", std::nullopt}, IdCase{"3a", std::nullopt},
                                            IdCase{" 4", std::nullopt}, IdCase{"4.0", std::nullopt},
                                            IdCase{"99999999999", std::nullopt}),
-                         [](const auto& info) {
+                         [](const auto& p) {
                            std::string name = "Text_";
-                           for (char c : std::string(info.param.text))
+                           for (char c : std::string(p.param.text))
                              name += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : "_";
                            return name;
                          });

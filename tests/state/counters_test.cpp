@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CounterCase{"Guns", "_TotalGuns", &GameManager::UpdateTotalGuns, &GameManager::GetMostGuns},
                       CounterCase{"PaintBalls", "_TotalPaintBalls", &GameManager::UpdateTotalPaintBalls,
                                   &GameManager::GetMostPaintBalls}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Counters, CashChangesAddUpAndRaiseTheCashSignal) {
   auto& game = StartGame();

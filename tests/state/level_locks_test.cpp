@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 3},
                   20,
                   std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace hf::test

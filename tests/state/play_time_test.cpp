@@ -14,7 +14,7 @@ TEST_P(PlayTime, GrowsBySixtyAMinuteWhateverTheTimeScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, PlayTime, ::testing::Values(0.0f, 0.5f, 1.0f),
-                         [](const auto& info) { return "Scale" + std::to_string(static_cast<int>(info.param * 100)); });
+                         [](const auto& p) { return "Scale" + std::to_string(static_cast<int>(p.param * 100)); });
 
 TEST_F(PlayTime, CountsEachSecondOnceItIsOver) {
   StartGame();

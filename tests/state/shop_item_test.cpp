@@ -50,7 +50,7 @@ TEST_P(ShopRecord, MakesARecordOfItsOwnTypeLockedByDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GunsAndPaints, ShopRecord, ::testing::ValuesIn(kShopRecords),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace hf::test

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartingCash,
                          ::testing::Values(CashCase{"Missing", std::nullopt, 100}, CashCase{"Zero", 0, 100},
                                            CashCase{"Some", 40, 40}, CashCase{"Negative", -5, -5},
                                            CashCase{"Hundred", 100, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StartUp, SpendingEverythingAndRestartingGrantsTheStartingCashAgain) {
   StartGame().UpdateCurrencyStatus(-100);
@@ -96,7 +96,7 @@ TEST_P(StoredGun, OutsideTheCatalogIsTheFirstGun) {
 INSTANTIATE_TEST_SUITE_P(Cases, StoredGun,
                          ::testing::Values(StoredGunCase{"Last", 3, 3}, StoredGunCase{"OnePast", 4, 0},
                                            StoredGunCase{"Seven", 7, 0}, StoredGunCase{"Negative", -1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StartUp, KeepsTheScreenAwake) {
   ASSERT_NE(engine().Get<Application>().SleepTimeout(), kSleepNever);

@@ -37,9 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"_TotalGuns", [](GameManager& g) { g.UpdateTotalGuns(); }, 1},
                       KeyCase{"_TotalPaintBalls", [](GameManager& g) { g.UpdateTotalPaintBalls(); }, 1},
                       KeyCase{"PlayerControl", [](GameManager& g) { g.UpdatePlayerControls(2); }, 2}),
-    [](const auto& info) {
+    [](const auto& p) {
       std::string name;
-      for (char c : std::string(info.param.key))
+      for (char c : std::string(p.param.key))
         if (std::isalnum(static_cast<unsigned char>(c))) name += c;
       return name;
     });
@@ -96,7 +96,7 @@ TEST_P(NextRun, ReadsBackWhatThisRunWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, NextRun, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "AfterACrash" : "AfterAnOrderlyEnd"; });
+                         [](const auto& p) { return p.param ? "AfterACrash" : "AfterAnOrderlyEnd"; });
 
 }  // namespace
 }  // namespace hf::test

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 MeshDetail::Fine},
                       ShapeCase{"FineCylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
                                 MeshDetail::Fine}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // A shape seen up close gets the fine cut: its outline must really be rounder.
 TEST(PrimitiveMeshDetail, TheFineCutOfARoundShapeHugsItsCircleCloser) {

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Points, SceneViewSight,
                                            SightCase{"to its left is world +Z", {20, 0, -5}, -1, 0},
                                            SightCase{"up stays up", {20, 3, -10}, 0, 1},
                                            SightCase{"down stays down", {20, -3, -10}, 0, -1}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST_F(SceneViewTest, APointBehindTheCameraIsBehindIt) {
   Scene(R"({"objects": [{"name": "Cam", "components": [{"type": "Camera"}]}]})");

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {0.5f, 0.5f, 0.25f, 0.25f, 0, 0}},
         MixCase{"a finished clip adds nothing", Clip(kRate, 1, {kHalf}), 1.0, 1, false, 1, {0, 0}},
         MixCase{"an empty clip adds nothing", Clip(kRate, 1, {}), 0, 1, true, 1, {0, 0}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST(VoiceMixer, LoudVoicesTogetherAreClippedNotWrapped) {
   auto loud = Clip(kRate, 1, {32767});

@@ -129,8 +129,8 @@ TEST_P(TouchMatchShapes, TheThumbWalksTheFingerFiresAndTheBannerClearsTheHud) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TouchMatchShapes,
                          ::testing::Values(std::pair{2340, 1080}, std::pair{1600, 1200}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });
 
 }  // namespace

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"ForcedError", LoadAnswer::Error, "unit", LoadAdError::kNetworkError},
                       AnswerCase{"EmptyAdUnitId", std::nullopt, "", LoadAdError::kInvalidRequest},
                       AnswerCase{"EmptyAdUnitIdEvenWhenForcedToFill", LoadAnswer::Fill, "", LoadAdError::kInvalidRequest}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdLoadTest, ForcedAnswerTouchesOnlyItsOwnFormat) {
   settings().forcedAnswers[AdFormat::Rewarded] = LoadAnswer::NoFill;

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"RectangleCentre", AdSize::MediumRectangle(), AdPosition::Center, {810, 415, 1110, 665}},
         PlacementCase{"AdaptiveFullWidthTop", AdSize::AnchoredAdaptive(AdSize::kFullWidth), AdPosition::Top, {0, 990, 1920, 1080}},
         PlacementCase{"AdaptiveNarrowBottom", AdSize::AnchoredAdaptive(400), AdPosition::Bottom, {760, 0, 1160, 50}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 class BannerViewTest : public AdNetworkFixture {
  protected:

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.presenter.Close();
                                  },
                                  "closed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 class RewardedShowTest : public FullScreenAdTest {
  protected:

@@ -155,7 +155,7 @@ TEST_P(WavFileDamaged, IsRefusedWithTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WavFileDamaged, testing::ValuesIn(kDamaged),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(WavFileTest, MissingFileOrFolderIsRefused) {
   std::string error;
@@ -243,8 +243,8 @@ TEST_P(GameSound, StartsAndEndsWithoutAClick) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, GameSound, testing::ValuesIn(kSounds), [](const auto& info) {
-  const std::string file = info.param.file;
+INSTANTIATE_TEST_SUITE_P(Assets, GameSound, testing::ValuesIn(kSounds), [](const auto& p) {
+  const std::string file = p.param.file;
   return file.substr(0, file.find('.'));
 });
 

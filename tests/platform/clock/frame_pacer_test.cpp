@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaceCase{"a stall is capped and forgotten", {1.0, kStep}, {4, 1}},
                       PaceCase{"time going backwards counts as none", {-1.0, kStep}, {0, 1}},
                       PaceCase{"three steps of time at once", {3 * kStep, 0.0}, {3, 0}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST(FramePacer, SaysHowLongUntilTheNextStep) {
   FramePacer pacer(kStep, 4);

@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"date differs from UTC", At(2027, 1, 1, 0, 15, 0, 0, 14 * 60),
                                  "2027-01-01T00:15:00.0000000+14:00"},
                       FormatCase{"before 1970", At(1969, 12, 31, 23, 0, 0, 1, -60), "1969-12-31T23:00:00.0000001-01:00"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& p) {
+      std::string name = p.param.what;
       for (auto& c : name)
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;

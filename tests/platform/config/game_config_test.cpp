@@ -85,7 +85,7 @@ const AcceptedCase kAccepted[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameConfigAccepted, testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct RejectedCase {
   const char* name;
@@ -116,7 +116,7 @@ const RejectedCase kUnknownKeys[] = {
     {"ListsTheKnownKeys", R"({"http": {"timeout": 1}})", "http.timeout", "connectTimeoutSeconds, totalTimeoutSeconds"},
 };
 INSTANTIATE_TEST_SUITE_P(UnknownKey, GameConfigRejected, testing::ValuesIn(kUnknownKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 const RejectedCase kWrongTypes[] = {
     {"RootArray", "[]", "top level", "expected an object"},
@@ -133,7 +133,7 @@ const RejectedCase kWrongTypes[] = {
     {"SeedTooLarge", R"({"random": {"seed": 18446744073709551616}})", "random.seed", "whole number"},
 };
 INSTANTIATE_TEST_SUITE_P(WrongType, GameConfigRejected, testing::ValuesIn(kWrongTypes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 const RejectedCase kOutOfRange[] = {
     {"FillRateAboveOne", R"({"ads": {"testNetwork": {"fillRate": 1.5}}})", "ads.testNetwork.fillRate", "0 to 1"},
@@ -162,7 +162,7 @@ const RejectedCase kOutOfRange[] = {
     {"OneWordPackage", R"({"packageIdentifier": "paintball"})", "packageIdentifier", "application identifier"},
 };
 INSTANTIATE_TEST_SUITE_P(OutOfRange, GameConfigRejected, testing::ValuesIn(kOutOfRange),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 const RejectedCase kMalformed[] = {
     {"Empty", "", "line 1, column 1", "unexpected end of input"},
@@ -178,7 +178,7 @@ const RejectedCase kMalformed[] = {
      "number overflow"},
 };
 INSTANTIATE_TEST_SUITE_P(Malformed, GameConfigRejected, testing::ValuesIn(kMalformed),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(GameConfigMalformed, DeepNestingIsRefusedCheaply) {
   const std::string deep = "{\"ads\": " + std::string(500000, '[') + std::string(500000, ']') + "}";

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeepCase{"TenThousandNestedArraysInACopy", NestedArraysInACopy(10000), "nest deeper than"},
                       DeepCase{"TenThousandNestedChildren", NestedChildren(10000), "nest deeper than"},
                       DeepCase{"FortyNestedChildren", NestedChildren(40), "objects nest deeper than 32"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SceneFileLimitsTest, ChildrenUpToTheLimitLoad) {
   Scene(NestedChildren(32));
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"CopiesInsideCopies", R"([{"copies": 1000, "name": "A{n}", "children": [{"copies": 1000, "name": "B{n}"}]}])",
                  {"object A20", "more than 20000 objects"}},
         TypeCase{"UnknownKeyInACopy", R"([{"copies": 2, "name": "C{n}", "colour": 1}])", {"object C{n}", "colour"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SceneFileLimitsTest, AFaultInAnIncludedFragmentNamesTheFragment) {
   auto dir = FreshDir("scene-include");

@@ -36,12 +36,12 @@ TEST_P(WaitLengthTest, WaitEndsOnTheFirstFrameItsClockHasPassed) {
   auto* probe = MakeProbe();
   bool game = false, real = false;
   double s = GetParam().seconds;
-  probe->StartRoutine([](double s, bool& flag) -> Routine {
-    co_await WaitSeconds(s);
+  probe->StartRoutine([](double wait, bool& flag) -> Routine {
+    co_await WaitSeconds(wait);
     flag = true;
   }(s, game));
-  probe->StartRoutine([](float s, bool& flag) -> Routine {
-    co_await WaitRealSeconds(s);
+  probe->StartRoutine([](float wait, bool& flag) -> Routine {
+    co_await WaitRealSeconds(wait);
     flag = true;
   }(static_cast<float>(s), real));
   EXPECT_EQ(FramesUntil(*this, [&] { return game && real; }), GetParam().frames);
@@ -54,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, WaitLengthTest,
 TEST_F(TimingTest, ManySmallWaitsDoNotDrift) {
   auto* probe = MakeProbe();
   int ticks = 0;
-  probe->StartRoutine([](int& ticks) -> Routine {
+  probe->StartRoutine([](int& count) -> Routine {
     for (;;) {
       co_await WaitSeconds(0.1f);
-      ++ticks;
+      ++count;
     }
   }(ticks));
   Frames(6 * 1000);
@@ -109,9 +109,9 @@ TEST_F(TimingTest, WaitUntilIsTestedOncePerFrame) {
   auto* probe = MakeProbe();
   int tests = 0;
   bool done = false;
-  probe->StartRoutine([](int& tests, bool& done) -> Routine {
-    co_await WaitUntil([&tests] { return ++tests == 5; });
-    done = true;
+  probe->StartRoutine([](int& count, bool& finished) -> Routine {
+    co_await WaitUntil([&count] { return ++count == 5; });
+    finished = true;
   }(tests, done));
   Frames(4);
   EXPECT_FALSE(done);
@@ -123,15 +123,15 @@ TEST_F(TimingTest, WaitUntilIsTestedOncePerFrame) {
 TEST_F(TimingTest, AnInnerRoutineRunsToItsEndWithinTheOuterOnesFrames) {
   auto* probe = MakeProbe();
   std::vector<std::string> steps;
-  auto inner = [](std::vector<std::string>& steps) -> Routine {
-    steps.push_back("inner first");
+  auto inner = [](std::vector<std::string>& log) -> Routine {
+    log.push_back("inner first");
     co_await WaitSeconds(0.5);
-    steps.push_back("inner end");
+    log.push_back("inner end");
   };
-  probe->StartRoutine([](std::vector<std::string>& steps, auto inner) -> Routine {
-    auto core = inner(steps);
+  probe->StartRoutine([](std::vector<std::string>& log, auto start) -> Routine {
+    auto core = start(log);
     co_await RunToEnd(core);
-    steps.push_back("outer after");
+    log.push_back("outer after");
   }(steps, inner));
   EXPECT_EQ(steps, (std::vector<std::string>{"inner first"}));
   Frames(29);

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CapCase{"SizedOneOver", "/cp.xml", HttpBodyKind::Text, kListXml.size() - 1, false},
                       CapCase{"UnsizedAtCap", "/cp-unsized.xml", HttpBodyKind::Text, kListXml.size(), true},
                       CapCase{"UnsizedOneOver", "/cp-unsized.xml", HttpBodyKind::Text, kListXml.size() - 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(HttpClientTest, KindPicksWhichCapApplies) {
   HttpSettings settings;

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"JpegWithMoreThan256HuffmanCodes", test::JpegWithOversizedHuffmanTable()},
                       RefusedCase{"JpegWith257HuffmanCodes", test::JpegWithOversizedHuffmanTable(257)},
                       RefusedCase{"PngWithBadHeaderChecksum", BadChecksumPng()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PictureDecoderTest, OversizeIsRefusedBeforeDecoding) {
   PictureResult result = DecodePicture(test::PngHeaderOnly(5000, 5000));

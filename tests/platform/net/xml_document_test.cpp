@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"Mismatched", "<cpads>\n<ad>\n</cpads>", "line 3"},
                       MalformedCase{"UnclosedComment", "<cpads><!-- </cpads>", ""},
                       MalformedCase{"HtmlPage", "<html><body><p>404<br></body></html>", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(XmlDocumentTest, ParseReplacesEarlierContent) {
   XmlDocument document = Parsed("<first/>");

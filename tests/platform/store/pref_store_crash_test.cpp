@@ -131,7 +131,7 @@ class SaverProcess {
 // Kills one saver somewhere between the start of a save and a little after the usual end
 // of one, which it learns from the saves it sees complete.
 void KillDuringASave(SaverProcess& saver, std::mt19937& rng, Clock::duration& usual) {
-  for (unsigned n = rng() % 3; n > 0; --n) ASSERT_TRUE(saver.Await('D')) << "status " << saver.status();
+  for (auto n = rng() % 3; n > 0; --n) ASSERT_TRUE(saver.Await('D')) << "status " << saver.status();
   if (saver.save_time() > Clock::duration::zero()) usual = saver.save_time();
   ASSERT_TRUE(saver.Await('B')) << "status " << saver.status();
   auto moment = saver.begun_at() + usual * std::uniform_real_distribution<double>(0, 1.3)(rng);
@@ -175,7 +175,7 @@ TEST_P(PrefStoreCrash, KilledSaverAlwaysLeavesTheLastCompletedSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SavesWritten, PrefStoreCrash, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "OnTheIoThread" : "OnTheCallersThread"; });
+                         [](const auto& p) { return p.param ? "OnTheIoThread" : "OnTheCallersThread"; });
 
 }  // namespace
 }  // namespace hf::store_test

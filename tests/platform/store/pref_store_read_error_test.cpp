@@ -70,7 +70,7 @@ TEST_P(PrefStoreUnreadable, RunsOnDefaultsWritesNothingAndTheSavesComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReadFailure, PrefStoreUnreadable, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PrefStoreReadError, AFailureThatPassesIsRetriedAndLeavesNoTrace) {
   faults_->Fail(store::FileOp::OpenRead, EMFILE, store::kReadTries - 1);

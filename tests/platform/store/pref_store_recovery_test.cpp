@@ -95,7 +95,7 @@ TEST_P(PrefStoreDamagedNewest, NextSavesLeaveTheDamagedFileAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfDamage, PrefStoreDamagedNewest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // What a crash in the middle of a save leaves: the file being written is torn.
 TEST_F(PrefStoreTwoSaves, TornOlderFileIsKeptAsideAndTheNewestLoaded) {
@@ -109,7 +109,7 @@ TEST_F(PrefStoreTwoSaves, TornOlderFileIsKeptAsideAndTheNewestLoaded) {
 
 TEST_F(PrefStoreTwoSaves, BothDamagedStartsFromDefaultsKeepsBothAndLogsOneLine) {
   std::string a = DamageSlot(0, [](std::string& b) { FlipAt(b, 30); });
-  std::string b = DamageSlot(1, [](std::string& b) { b.resize(40); });
+  std::string b = DamageSlot(1, [](std::string& bytes) { bytes.resize(40); });
   {
     PrefStore store(dir_.path(), log_.Fn());
     EXPECT_FALSE(store.HasKey("name"));

@@ -56,7 +56,7 @@ TEST_P(PrefStoreGenerationWrap, TheSaveAfterTheLastGenerationIsTheOneLoaded) {
 INSTANTIATE_TEST_SUITE_P(NearTheEnd, PrefStoreGenerationWrap,
                          ::testing::Values(WrapCase{"LastAlone", kLast, 0}, WrapCase{"LastAndBefore", kLast, kLast - 1},
                                            WrapCase{"OneBeforeLast", kLast - 1, kLast - 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // prefs.a holds "first" (generation 1), prefs.b "second" (generation 2): prefs.a is next.
 class PrefStoreUpkeep : public ::testing::Test {

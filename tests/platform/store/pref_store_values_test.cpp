@@ -104,7 +104,7 @@ TEST_P(PrefStoreRoundTripCase, ValueComesBackAfterReopening) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTypeAndOddBytes, PrefStoreRoundTripCase, ::testing::ValuesIn(kRoundTrips),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PrefStoreRoundTrip, AllCasesTogetherInOneStore) {
   StoreDir dir;

@@ -80,7 +80,7 @@ const RefusedCase kRefused[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(StoreFormat, StoreFormatRefusedFile, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 std::string SampleFile() {
   store::PrefMap values;

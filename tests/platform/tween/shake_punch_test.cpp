@@ -76,7 +76,7 @@ const ShakeCase kShakes[] = {
     {"ZeroVibrato", {1, glm::vec3(1), 0, 90, false, false, 9}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ShakeShape, testing::ValuesIn(kShakes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Shake, DifferentSeedsDifferentShakes) {
   ShakeParams other = UiShake();
@@ -246,7 +246,7 @@ const PunchCase kPunches[] = {
     {"ZeroVibrato", {glm::vec3(0, 0, -6), 1, 0, 1, false}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, PunchShape, testing::ValuesIn(kPunches),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Punch, VibratoCountsOscillations) {
   for (int vibrato : {1, 3, 10}) {

@@ -49,7 +49,7 @@ TEST_P(EaseByName, HitsStartAndEndExactlyAtTheCycleEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EaseByName, testing::ValuesIn(AllEaseNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 TEST(EaseNames, EveryKindHasAName) {
   ASSERT_EQ(AllEaseNames().size(), static_cast<size_t>(kEaseCount));

@@ -77,7 +77,7 @@ TEST_P(TweenEnds, ADestroyedTargetKillsItsTweens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenEnds, testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TweenFixture, AFinishedTweenNeverTouchesItsTargetAgain) {
   tweens().MoveLocalX(target, 8, 0.5f);

@@ -89,7 +89,7 @@ TEST_P(CycleEnds, OnGameTimeWaitsWhilePaused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CycleEnds, testing::ValuesIn(kCycles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TweenFixture, ShakeOffsetsAreAddedToTheStartValue) {
   position() = {100, 100, 0};

@@ -68,7 +68,7 @@ TEST_P(TweenTiming, AtHalfTimeScaleTakesTwiceTheFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenTiming, testing::ValuesIn(kTimings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Made during a frame's updates, a tween first moves on the next frame, as a delayed call counts its delay.
 class StartsTweenOnFirstUpdate : public Component {
@@ -120,7 +120,7 @@ TEST_P(TweenClock, FollowsItsClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TweenClock, testing::ValuesIn(kClocks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TweenFixture, TimeScaleChangesMidwayAreFollowedExactly) {
   tweens().MoveLocalX(target, 6, 1);
