@@ -38,7 +38,8 @@ void BM_Level20Frame(benchmark::State& state) {
   if (instructions.Works())
     state.counters["instructions_per_frame"] =
         benchmark::Counter(static_cast<double>(instructions.Count()) / static_cast<double>(frames));
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
   state.counters["us_per_frame"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                          benchmark::Counter::kIs1000);
@@ -68,7 +69,8 @@ void BM_Level20WholeMatch(benchmark::State& state) {
     session.Shutdown();
     state.ResumeTiming();
   }
-  state.counters["match_frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+  state.counters["match_frames"] =
+      benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
   state.counters["times_real_time"] = benchmark::Counter(gameSeconds / wallSeconds);
 }
 BENCHMARK(BM_Level20WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);

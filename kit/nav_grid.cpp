@@ -57,7 +57,8 @@ Vec3 NavGrid::OnGrid(const Vec3& at) const {
 
 Vec3 NavGrid::CellCentre(int cell) const {
   int x = cell % width_, z = cell / width_;
-  return {originX_ + (static_cast<float>(x) + 0.5f) * kCellSize, 0, originZ_ + (static_cast<float>(z) + 0.5f) * kCellSize};
+  return {originX_ + (static_cast<float>(x) + 0.5f) * kCellSize, 0,
+          originZ_ + (static_cast<float>(z) + 0.5f) * kCellSize};
 }
 
 int NavGrid::CellAt(const Vec3& at) const {

@@ -24,7 +24,8 @@ void OnButton(Engine& engine, const SDL_MouseButtonEvent& e, const PointerSpace&
   // Held for the match, the cursor is hidden: every click is the match's.
   if (input.PointerCaptured()) return input.SetButton(*button, down);
   if (space.shape.Portrait()) return;
-  Vec2 point = space.shape.UnitsAt({static_cast<float>(e.x) * space.pixelsPerPoint, static_cast<float>(e.y) * space.pixelsPerPoint});
+  Vec2 point = space.shape.UnitsAt(
+      {static_cast<float>(e.x) * space.pixelsPerPoint, static_cast<float>(e.y) * space.pixelsPerPoint});
   // A press on an on-screen button belongs to the UI, not to the match (no shot fired with the pause click).
   bool onUi = ButtonFor(TopmostRaycastTarget(engine.world(), point)) != nullptr;
   if (down && !onUi && *button == MouseButton::Left) engine.Get<ControlInput>().TakePointerAgain();

@@ -104,7 +104,8 @@ void AddDisc(MeshData& m, float y, bool up, int segments) {
   uint16_t centre = NextIndex(m);
   m.vertices.push_back({{0, y, 0}, n});
   for (int s = 0; s <= segments; ++s)
-    m.vertices.push_back({Around(glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments)) * 0.5f + Vec3(0, y, 0), n});
+    m.vertices.push_back(
+        {Around(glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments)) * 0.5f + Vec3(0, y, 0), n});
   for (int s = 0; s < segments; ++s) {
     auto a = static_cast<uint16_t>(centre + 1 + s), b = static_cast<uint16_t>(centre + 2 + s);
     if (!up) std::swap(a, b);

@@ -36,7 +36,8 @@ PortraitHint LayOutPortraitHint(const ScreenShape& shape) {
   const float strip = unit * 0.075f;
   for (int i = 0; i < kHeadStrips; ++i) {
     float height = unit * 0.84f * (1 - static_cast<float>(i) / kHeadStrips);
-    hint.quads.push_back({Centred({mid.x + unit * 0.15f + strip * (static_cast<float>(i) + 0.5f), mid.y}, strip * 1.05f, height), kArrow});
+    float x = mid.x + unit * 0.15f + strip * (static_cast<float>(i) + 0.5f);
+    hint.quads.push_back({Centred({x, mid.y}, strip * 1.05f, height), kArrow});
   }
   hint.text = kPortraitHintText;
   hint.fontSize = unit * 0.9f;
