@@ -115,7 +115,8 @@ void SceneObject::SetWorldPosition(const Vec3& p) {
   }
   Vec3 s = parent_->WorldScale();
   Vec3 local = glm::inverse(parent_->WorldRotation()) * (p - parent_->WorldPosition());
-  transform().localPosition = Vec3(s.x ? local.x / s.x : 0, s.y ? local.y / s.y : 0, s.z ? local.z / s.z : 0);
+  transform().localPosition =
+      Vec3(s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0);
 }
 
 void SceneObject::SetWorldRotation(const Quat& q) {
