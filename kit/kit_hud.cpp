@@ -8,6 +8,7 @@
 #include "kit/fps_weapon_handler.h"
 #include "kit/kit_arena.h"
 #include "platform/core/engine.h"
+#include "platform/input/input_state.h"
 
 namespace hf {
 
@@ -21,6 +22,9 @@ void KitHud::Reflect(TypeBuilder<KitHud>& t) {
   HF_FIELD(t, DamageBack);
   HF_FIELD(t, AmmoText);
   HF_FIELD(t, MaxAmmoText);
+  HF_FIELD(t, AmmoPanel);
+  HF_FIELD(t, AmmoCornerX);
+  HF_FIELD(t, AmmoByTouchX);
   HF_FIELD(t, ReloadIndicator);
   HF_FIELD(t, ReloadBar);
   HF_FIELD(t, HitMarkerSeconds);
@@ -64,7 +68,16 @@ void KitHud::Update() {
   TakeEvents();
   if (!running) return;
   Fade(engine().clock().DeltaTime());
+  PlaceAmmo();
   ShowAmmo();
+}
+
+void KitHud::PlaceAmmo() {
+  if (!AmmoPanel) return;
+  bool byTouch = engine().Get<InputState>().LastDevice() == InputDevice::Touch;
+  auto& at = AmmoPanel->transform().localPosition;
+  float x = byTouch ? AmmoByTouchX : AmmoCornerX;
+  if (at.x != x) at.x = x;
 }
 
 void KitHud::TakeEvents() {

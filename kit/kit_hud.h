@@ -27,6 +27,11 @@ class KitHud : public Component {
   Ref<Text> MaxAmmoText;
   ObjectRef ReloadIndicator;  // shown while reloading
   Ref<Image> ReloadBar;       // filled as the reload goes on
+  // The ammo panel sits in the corner, or left of the fire button while the
+  // touch controls are up (x from the right edge, in canvas units).
+  ObjectRef AmmoPanel;
+  float AmmoCornerX = -190;
+  float AmmoByTouchX = -560;
   float HitMarkerSeconds = 0.3f;
   float FlashSeconds = 0.8f;
 
@@ -46,6 +51,7 @@ class KitHud : public Component {
   void TakeEvents();
   void FlashToward(const Vec3& travel);
   void ShowAmmo();
+  void PlaceAmmo();
   void Fade(float dt);
 
   uint64_t cursor_ = 0;

@@ -2,6 +2,7 @@
 // enemy count or the countdown, and the corner elements stay in their corners.
 #include "advertising/ads_manager.h"
 #include "level_fixture.h"
+#include "platform/input/input_state.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_layout.h"
 
@@ -62,6 +63,8 @@ TEST_F(HudLayout, CornerElementsFollowTheScreensCorners) {
 
 TEST_F(HudLayout, TheTouchControlsKeepClearOfTheHudAndThePauseButton) {
   StartLevel(1);
+  // Played by touch: the controls are up and the ammo panel makes room for them.
+  engine().Get<InputState>().SetLastDevice(InputDevice::Touch);
   Frames(1);
   const char* controls[] = {"StickBase", "FireButton", "ReloadButton", "JumpButton"};
   const char* hud[] = {"PlayCanvas/PlayPanel/LevelDisplay/EnemiesBox", "PlayCanvas/PlayPanel/LevelDisplay/TimeBox",

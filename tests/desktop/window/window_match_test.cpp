@@ -140,8 +140,8 @@ TEST_F(WindowMatchTest, AHitFlashesTheEdgeItCameFrom) {
 
 TEST_F(WindowMatchTest, TheAmmoCounterShowsThePaintballsLeftAndTheReload) {
   match_->StartLevel(1, 1);
-  // The counter's digits sit in the lower right panel, left of the fire button.
-  auto digits = [&] { return Picture(*match_).Count(1230, 70, 1410, 150, White); };
+  // Played with the mouse, the counter's digits sit in the lower right corner.
+  auto digits = [&] { return Picture(*match_).Count(1600, 70, 1780, 150, White); };
   int full = digits();
   EXPECT_GT(full, 30) << "no digits drawn";
   auto& weapon = *Weapons().SelectedWeapon();
@@ -153,9 +153,9 @@ TEST_F(WindowMatchTest, TheAmmoCounterShowsThePaintballsLeftAndTheReload) {
   Keep("reloading");
   Picture reloading(*match_);
   // The reload bar fills in orange below the counter, and "RELOADING" shows above it.
-  EXPECT_GT(reloading.Count(1230, 6, 1490, 18, [](Rgb c) { return c.r > 200 && c.g > 100 && c.g < 200 && c.b < 80; }), 0);
-  EXPECT_GT(reloading.Count(1230, 175, 1490, 205, [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 140; }), 20);
-  EXPECT_NE(reloading.Count(1230, 70, 1410, 150, White), full) << "0 is not drawn like 100";
+  EXPECT_GT(reloading.Count(1600, 6, 1860, 18, [](Rgb c) { return c.r > 200 && c.g > 100 && c.g < 200 && c.b < 80; }), 0);
+  EXPECT_GT(reloading.Count(1600, 175, 1860, 205, [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 140; }), 20);
+  EXPECT_NE(reloading.Count(1600, 70, 1780, 150, White), full) << "0 is not drawn like 100";
 }
 
 TEST_F(WindowMatchTest, EachQualityDrawsAtItsOwnSize) {
