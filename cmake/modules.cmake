@@ -1,6 +1,6 @@
-# One library per source folder. OBJECT libraries keep every object file, so
-# components that register themselves in the reflection table are never dropped
-# by the linker.
+# One static library per source folder. Components and records are put in the type
+# registry by each folder's list (register_<folder>_types.cpp), so the linker may
+# drop whatever nothing calls.
 function(hf_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   if(NOT M_DIR)
@@ -13,7 +13,7 @@ function(hf_module name)
   if(NOT srcs)
     set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(${name} OBJECT ${srcs})
+  add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()

@@ -1,5 +1,7 @@
 #include "app/driver/driver_extensions.h"
 
+#include "app/driver/extensions/register_driver_extensions.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -7,7 +9,7 @@ namespace hf {
 
 namespace {
 
-// Function-local, so that registrations from other files' static initialisers find it made.
+// Function-local, so that a test file's own registrations from static initialisers find it made.
 std::map<std::string, DriverCommandEntry>& Commands() {
   static std::map<std::string, DriverCommandEntry> table;
   return table;
@@ -47,11 +49,13 @@ void RegisterDriverExpression(std::string prefix, ExpressionFn read, ArityCheck 
 }
 
 const DriverCommandEntry* FindDriverCommand(const std::string& name) {
+  RegisterDriverExtensions();
   auto it = Commands().find(name);
   return it == Commands().end() ? nullptr : &it->second;
 }
 
 const DriverExpressionEntry* FindDriverExpression(const std::string& head) {
+  RegisterDriverExtensions();
   const DriverExpressionEntry* best = nullptr;
   for (auto& [prefix, entry] : Expressions()) {
     bool matches = head == prefix || (head.size() > prefix.size() && head.compare(0, prefix.size(), prefix) == 0 &&
@@ -62,12 +66,14 @@ const DriverExpressionEntry* FindDriverExpression(const std::string& head) {
 }
 
 std::vector<std::string> DriverCommandNames() {
+  RegisterDriverExtensions();
   std::vector<std::string> out;
   for (auto& [name, e] : Commands()) out.push_back(name);
   return out;
 }
 
 std::vector<std::string> DriverExpressionPrefixes() {
+  RegisterDriverExtensions();
   std::vector<std::string> out;
   for (auto& [prefix, e] : Expressions()) out.push_back(prefix);
   return out;

@@ -1,10 +1,11 @@
 #pragma once
 // Commands and expressions that later subsystems add to the driver without
-// touching it (docs/driver.md, "Adding a command"). Register from a static
-// initialiser in a file of app/driver/extensions/:
+// touching it (docs/driver.md, "Adding a command"). A file of app/driver/extensions/
+// registers in its own function, named in the list of register_driver_extensions.cpp:
 //
-//   [[maybe_unused]] static const bool registered = (RegisterDriverCommand("ads", RunAds, ArgsBetween(1, 3)), true);
+//   void RegisterAdsExtension() { RegisterDriverCommand("ads", RunAds, ArgsBetween(1, 3)); }
 //
+// The list runs once, on the first look-up.
 // A command's arguments are checked when the script is parsed, before anything
 // runs, so that a malformed line exits 2 without playing the game.
 #include <functional>

@@ -3,12 +3,14 @@
 #include "platform/core/engine.h"
 #include "platform/core/reflection.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace hf {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
-Engine& Component::engine() const { return Engine::Current(); }
+// The world the object lives in holds its engine: no global needed.
+Engine& Component::engine() const { return owner_->world().engine(); }
 
 bool Component::IsDestroyed() const { return !owner_ || owner_->IsDestroyed(); }
 
@@ -62,7 +64,7 @@ void Component::CancelInvoke(const std::string& operation) { engine().scheduler(
 void Component::CancelInvoke() { engine().scheduler().CancelAll(*this); }
 
 bool Component::IsInvoking(const std::string& operation) const {
-  return Engine::Current().scheduler().IsInvoking(*this, operation);
+  return engine().scheduler().IsInvoking(*this, operation);
 }
 
 bool Component::CallOperation(const std::string& name, const std::vector<std::string>& args) {

@@ -320,12 +320,19 @@ const TypeInfo* BuildType(const char* name, bool component) {
   const ::hf::TypeInfo& Class::StaticType() {                                                  \
     static const ::hf::TypeInfo* info = ::hf::detail::BuildType<Class>(#Class, isComponent);    \
     return *info;                                                                              \
-  }                                                                                            \
-  [[maybe_unused]] static const bool hf_registered_##Class =                                   \
-      (::hf::TypeRegistry::Get().Add(&Class::StaticType()), true);
+  }
 
 #define HF_DEFINE_COMPONENT(Class) HF_DEFINE_TYPE_(Class, true)
 #define HF_DEFINE_RECORD(Class) HF_DEFINE_TYPE_(Class, false)
+
+namespace hf {
+// Makes a class findable by name (scene files, AddComponent by name, the driver). Each folder lists its
+// classes in one function (register_<folder>_types.cpp), called at boot; adding twice is harmless.
+template <class T>
+void RegisterType() {
+  TypeRegistry::Get().Add(&T::StaticType());
+}
+}  // namespace hf
 
 // Names an enumeration's values for scene files and the driver:
 //   HF_ENUM(BannerPositions, {"TopCentre", 0}, {"TopRight", 1})

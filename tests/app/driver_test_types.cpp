@@ -42,4 +42,9 @@ void TestShelf::Awake() {
 
 void TestShelf::Note(std::string line) { engine().log().Write(line); }
 
+void RegisterDriverTestTypes() {
+  RegisterType<TestBook>();
+  RegisterType<TestShelf>();
+}
+
 }  // namespace hf::test

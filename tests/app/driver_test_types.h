@@ -48,4 +48,7 @@ class TestShelf : public Component {
   void Note(std::string line);
 };
 
+// Puts TestBook and TestShelf in the type registry (scenes name them).
+void RegisterDriverTestTypes();
+
 }  // namespace hf::test

@@ -7,6 +7,7 @@
 #include "app/driver/expression.h"
 #include "app/driver/value_text.h"
 #include "app/driver_test_support.h"
+#include "app/driver_test_types.h"
 #include "app/shelf_scene.h"
 
 namespace hf::test {
@@ -16,6 +17,7 @@ class ExpressionRead : public DriverTest {
  protected:
   void SetUp() override {
     DriverTest::SetUp();
+    RegisterDriverTestTypes();
     WriteScene("Loading", kShelfScene);
     WriteMaterials(kShelfMaterials);
     session_ = std::make_unique<GameSession>(Options());

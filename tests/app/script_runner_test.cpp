@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver_test_support.h"
+#include "app/driver_test_types.h"
 #include "app/shelf_scene.h"
 
 namespace hf::test {
@@ -15,6 +16,7 @@ class Runner : public DriverTest {
  protected:
   void SetUp() override {
     DriverTest::SetUp();
+    RegisterDriverTestTypes();
     WriteScene("Loading", kShelfScene);
     WriteMaterials(kShelfMaterials);
   }

@@ -3,6 +3,7 @@
 // game's own scenes folder.
 #include <cstdlib>
 
+#include "app/register_all_types.h"
 #include "fuzz/fuzz_scratch.h"
 #include "platform/core/device.h"
 #include "platform/core/engine.h"
@@ -18,6 +19,7 @@ struct Game {
     hf::EngineOptions options;
     options.dataDir = hf::fuzz::ScratchDir("scene") / "data";
     options.assetDir = HF_ASSET_DIR;
+    hf::RegisterAllTypes();
     engine = std::make_unique<hf::Engine>(options, device);
     hf::LoadSharedAssets(*engine, options.assetDir);
   }

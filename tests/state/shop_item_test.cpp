@@ -5,6 +5,7 @@
 #include "platform/core/type_info.h"
 #include "state/gun_item.h"
 #include "state/paint_item.h"
+#include "state/register_state_types.h"
 
 namespace hf::test {
 namespace {
@@ -29,6 +30,7 @@ class ShopRecord : public ::testing::TestWithParam<ShopRecordCase> {};
 
 TEST_P(ShopRecord, IsRegisteredUnderItsOwnNameWithTheFourFieldsInOrder) {
   const auto& c = GetParam();
+  RegisterStateTypes();
   EXPECT_EQ(TypeRegistry::Get().Find(c.name), &c.type());
   std::vector<std::pair<std::string, FieldKind>> fields;
   for (auto& f : c.type().fields) fields.emplace_back(f.name, f.type.kind);

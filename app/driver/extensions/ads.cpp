@@ -10,6 +10,7 @@
 #include "advertising/ads_manager.h"
 #include "app/driver/driver_extensions.h"
 #include "app/driver/value_text.h"
+#include "app/driver/extensions/register_driver_extensions.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/ads/test_banner_view.h"
 
@@ -135,13 +136,16 @@ Reading ReadTimers(DriverContext& ctx, const std::string&, const DriverArgs&) {
   return Reading::Of(static_cast<int>(ctx.engine().scheduler().PendingCallCount()));
 }
 
-[[maybe_unused]] const bool registered =
-    (RegisterDriverCommand("ads", RunAds, CheckAds), RegisterDriverExpression("ads.showing", ReadShowing),
-     RegisterDriverExpression("ads.loads", ReadLoads, CheckFormatArg),
-     RegisterDriverExpression("ads.extras", ReadExtras, CheckFormatArg),
-     RegisterDriverExpression("ads.config", ReadConfig), RegisterDriverExpression("ads.banner", ReadBanner, CheckSlotArg),
-     RegisterDriverExpression("ads.timers", ReadTimers), true);
-
 }  // namespace
+
+void RegisterAdsExtension() {
+  RegisterDriverCommand("ads", RunAds, CheckAds);
+  RegisterDriverExpression("ads.showing", ReadShowing);
+  RegisterDriverExpression("ads.loads", ReadLoads, CheckFormatArg);
+  RegisterDriverExpression("ads.extras", ReadExtras, CheckFormatArg);
+  RegisterDriverExpression("ads.config", ReadConfig);
+  RegisterDriverExpression("ads.banner", ReadBanner, CheckSlotArg);
+  RegisterDriverExpression("ads.timers", ReadTimers);
+}
 
 }  // namespace hf

@@ -4,6 +4,7 @@
 // address handed to the opener, or none), `shared` (the last share request as
 // action|type|subject|title|text, or none) and `quality` (the selected preset).
 #include "app/driver/driver_extensions.h"
+#include "app/driver/extensions/register_driver_extensions.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_assets.h"
 #include "platform/audio/audio_system.h"
@@ -47,11 +48,13 @@ Reading ReadQuality(DriverContext& ctx, const std::string& head, const DriverArg
   return Reading::Of(ctx.engine().Get<Application>().QualityLevel());
 }
 
-[[maybe_unused]] const bool registered = (RegisterDriverExpression("audio", ReadAudio),
-                                          RegisterDriverExpression("opened", ReadOpened),
-                                          RegisterDriverExpression("shared", ReadShared),
-                                          RegisterDriverExpression("quality", ReadQuality), true);
-
 }  // namespace
+
+void RegisterAudioLinksExtension() {
+  RegisterDriverExpression("audio", ReadAudio);
+  RegisterDriverExpression("opened", ReadOpened);
+  RegisterDriverExpression("shared", ReadShared);
+  RegisterDriverExpression("quality", ReadQuality);
+}
 
 }  // namespace hf

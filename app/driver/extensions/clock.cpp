@@ -7,6 +7,7 @@
 
 #include "app/driver/driver_extensions.h"
 #include "app/driver/value_text.h"
+#include "app/driver/extensions/register_driver_extensions.h"
 #include "platform/clock/device_clock.h"
 #include "platform/clock/iso8601.h"
 
@@ -44,9 +45,11 @@ Reading ReadClock(DriverContext& ctx, const std::string&, const DriverArgs&) {
   return Reading::Of(FormatIso8601(ctx.engine().Get<DeviceClock>().Now()));
 }
 
-[[maybe_unused]] const bool registered =
-    (RegisterDriverCommand("clock", RunClock, CheckClock), RegisterDriverExpression("clock", ReadClock), true);
-
 }  // namespace
+
+void RegisterClockExtension() {
+  RegisterDriverCommand("clock", RunClock, CheckClock);
+  RegisterDriverExpression("clock", ReadClock);
+}
 
 }  // namespace hf

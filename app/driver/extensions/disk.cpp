@@ -6,6 +6,7 @@
 // crash, so a script can make the next start fail to read.
 #include "app/driver/driver_extensions.h"
 #include "app/driver/value_text.h"
+#include "app/driver/extensions/register_driver_extensions.h"
 #include "platform/core/reflection.h"
 #include "platform/store/store_device.h"
 
@@ -37,8 +38,10 @@ std::string RunDisk(DriverContext& ctx, const DriverArgs& args) {
   return "";
 }
 
-[[maybe_unused]] const bool registered = (RegisterDriverCommand("disk", RunDisk, CheckDisk), true);
-
 }  // namespace
+
+void RegisterDiskExtension() {
+  RegisterDriverCommand("disk", RunDisk, CheckDisk);
+}
 
 }  // namespace hf

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/driver/value_text.h"
+#include "app/driver/extensions/register_driver_extensions.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
@@ -40,9 +41,11 @@ Reading ReadRecord(DriverContext& ctx, const std::string& head, const DriverArgs
   return Reading::Fail("kit.bot takes .slowest-engagement, .longest-still-silent or .enemies-engaged");
 }
 
-[[maybe_unused]] const bool registered = (RegisterDriverExpression("kit.bot", ReadRecord), true);
-
 }  // namespace
+
+void RegisterKitBotCommandsExtension() {
+  RegisterDriverExpression("kit.bot", ReadRecord);
+}
 
 std::string CheckKitBot(const DriverArgs& args) {
   if (args.size() != 3 || (args[1] != "fight" && args[1] != "unarmed")) return "bot takes fight|unarmed SECONDS";

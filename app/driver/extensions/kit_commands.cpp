@@ -15,6 +15,7 @@
 #include "app/driver/driver_extensions.h"
 #include "app/driver/extensions/kit_bot_commands.h"
 #include "app/driver/value_text.h"
+#include "app/driver/extensions/register_driver_extensions.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_movement.h"
 #include "kit/fps_player.h"
@@ -175,12 +176,15 @@ Reading ReadPosition(DriverContext& ctx, const std::string& head, const DriverAr
   return Reading::Fail("kit.position takes .x, .y or .z");
 }
 
-[[maybe_unused]] const bool registered =
-    (RegisterDriverCommand("kit", RunKit, CheckKit), RegisterDriverExpression("kit.hp", ReadHitPoints),
-     RegisterDriverExpression("kit.weapon-slot", ReadWeaponSlot), RegisterDriverExpression("kit.ammo", ReadAmmo),
-     RegisterDriverExpression("kit.enemies-alive", ReadEnemiesAlive),
-     RegisterDriverExpression("kit.position", ReadPosition), true);
-
 }  // namespace
+
+void RegisterKitCommandsExtension() {
+  RegisterDriverCommand("kit", RunKit, CheckKit);
+  RegisterDriverExpression("kit.hp", ReadHitPoints);
+  RegisterDriverExpression("kit.weapon-slot", ReadWeaponSlot);
+  RegisterDriverExpression("kit.ammo", ReadAmmo);
+  RegisterDriverExpression("kit.enemies-alive", ReadEnemiesAlive);
+  RegisterDriverExpression("kit.position", ReadPosition);
+}
 
 }  // namespace hf

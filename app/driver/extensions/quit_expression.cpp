@@ -2,6 +2,7 @@
 // for instance), "no" before. The driver itself plays on: a script can check
 // what happened after the request.
 #include "app/driver/driver_extensions.h"
+#include "app/driver/extensions/register_driver_extensions.h"
 
 namespace hf {
 
@@ -11,8 +12,10 @@ Reading ReadQuit(DriverContext& ctx, const std::string&, const DriverArgs&) {
   return Reading::Of(std::string(ctx.engine().QuitRequested() ? "requested" : "no"));
 }
 
-[[maybe_unused]] const bool registered = (RegisterDriverExpression("quit", ReadQuit), true);
-
 }  // namespace
+
+void RegisterQuitExpressionExtension() {
+  RegisterDriverExpression("quit", ReadQuit);
+}
 
 }  // namespace hf

@@ -20,6 +20,7 @@
 
 #include "app/driver/driver_extensions.h"
 #include "app/driver/value_text.h"
+#include "app/driver/extensions/register_driver_extensions.h"
 #include "kit/aim.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_movement.h"
@@ -234,13 +235,18 @@ Reading ReadCentre(DriverContext& ctx, const std::string&, const DriverArgs& arg
   return Reading::Of(FormatFloat(c.x) + "," + FormatFloat(c.y));
 }
 
-[[maybe_unused]] const bool registered =
-    (RegisterDriverCommand("touch", RunTouch, CheckTouch), RegisterDriverCommand("tap", RunTap, [](const DriverArgs& a) {
-       return a.size() == 2 ? CheckNumbers(a, 0, "tap takes X Y") : std::string("tap takes X Y");
-     }),
-     RegisterDriverCommand("screen", RunScreen, CheckScreen), RegisterDriverCommand("focus", RunFocus, CheckFocus),
-     RegisterDriverExpression("controls", ReadControls), RegisterDriverExpression("view", ReadView),
-     RegisterDriverExpression("ui.centre", ReadCentre, ExactArgs(1)), true);
-
 }  // namespace
+
+void RegisterTouchCommandsExtension() {
+  RegisterDriverCommand("touch", RunTouch, CheckTouch);
+  RegisterDriverCommand("tap", RunTap, [](const DriverArgs& a) {
+    return a.size() == 2 ? CheckNumbers(a, 0, "tap takes X Y") : std::string("tap takes X Y");
+  });
+  RegisterDriverCommand("screen", RunScreen, CheckScreen);
+  RegisterDriverCommand("focus", RunFocus, CheckFocus);
+  RegisterDriverExpression("controls", ReadControls);
+  RegisterDriverExpression("view", ReadView);
+  RegisterDriverExpression("ui.centre", ReadCentre, ExactArgs(1));
+}
+
 }  // namespace hf

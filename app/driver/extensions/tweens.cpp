@@ -3,6 +3,7 @@
 // nothing, or to a destroyed object, has none.
 #include "app/driver/driver_extensions.h"
 #include "app/driver/object_path.h"
+#include "app/driver/extensions/register_driver_extensions.h"
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
 #include "platform/tween/tween_system.h"
@@ -32,8 +33,10 @@ Reading ReadTweens(DriverContext& ctx, const std::string& head, const DriverArgs
   return Reading::Fail(path.text + " is not an object or a component");
 }
 
-[[maybe_unused]] const bool registered = (RegisterDriverExpression("tweens", ReadTweens, CheckTweensArgs), true);
-
 }  // namespace
+
+void RegisterTweensExtension() {
+  RegisterDriverExpression("tweens", ReadTweens, CheckTweensArgs);
+}
 
 }  // namespace hf

@@ -14,6 +14,7 @@
 
 #include "app/driver/driver_extensions.h"
 #include "app/driver/value_text.h"
+#include "app/driver/extensions/register_driver_extensions.h"
 #include "platform/net/web_service.h"
 
 namespace hf {
@@ -64,9 +65,11 @@ Reading ReadWeb(DriverContext& ctx, const std::string& head, const DriverArgs&) 
   return Reading::Fail("unknown expression \"" + head + "\" (web.pending, web.requests)");
 }
 
-[[maybe_unused]] const bool registered =
-    (RegisterDriverCommand("web", RunWeb, CheckWeb), RegisterDriverExpression("web", ReadWeb), true);
-
 }  // namespace
+
+void RegisterWebExtension() {
+  RegisterDriverCommand("web", RunWeb, CheckWeb);
+  RegisterDriverExpression("web", ReadWeb);
+}
 
 }  // namespace hf

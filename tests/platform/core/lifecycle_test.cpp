@@ -9,6 +9,7 @@ namespace {
 class LifecycleTest : public EngineFixture {
  protected:
   void SetUp() override {
+    RegisterType<LifecycleProbe>();
     EngineFixture::SetUp();
     Journal().clear();
   }

@@ -13,6 +13,10 @@ namespace {
 
 class SceneFileLimitsTest : public EngineFixture {
  protected:
+  void SetUp() override {
+    RegisterType<LifecycleProbe>();
+    EngineFixture::SetUp();
+  }
   // The SceneError's message; fails the test when the scene loads.
   std::string LoadError(const std::string& json) {
     try {

@@ -8,7 +8,13 @@
 namespace hf::test {
 namespace {
 
-class SceneFileTest : public EngineFixture {};
+class SceneFileTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    RegisterType<LifecycleProbe>();
+    EngineFixture::SetUp();
+  }
+};
 
 struct BadScene {
   const char* what;

@@ -40,6 +40,8 @@ class SingleInstanceHelper : public EngineFixture {
  protected:
   void SetUp() override {
     SoleProbe::setUps = 0;
+    RegisterType<SoleProbe>();
+    RegisterType<FoundProbe>();
     EngineFixture::SetUp();
   }
   SoleProbe* SoleIn(const std::string& name) {

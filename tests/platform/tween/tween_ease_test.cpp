@@ -26,6 +26,7 @@ std::vector<std::string> AllEaseNames() {
 class EaseByName : public TweenFixture, public testing::WithParamInterface<std::string> {
  protected:
   Ease LoadedEase() {
+    RegisterType<EaseHolder>();
     auto objects = Scene(R"({"objects": [{"name": "Holder", "components": [
         {"type": "EaseHolder", "fields": {"ease": ")" + GetParam() + R"("}}]}]})");
     return objects.front()->GetComponent<EaseHolder>()->ease;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hf {
+
+// Puts every component and record of kit/ in the type registry, so that scene files and the driver
+// find them by name. Calling it again is harmless.
+void RegisterKitTypes();
+
+}  // namespace hf

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hf {
+
+// Puts every component and record of presentation/ in the type registry, so that scene files and the driver
+// find them by name. Calling it again is harmless.
+void RegisterPresentationTypes();
+
+}  // namespace hf
