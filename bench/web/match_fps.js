@@ -5,32 +5,15 @@
 const os = require('os');
 const fs = require('fs');
 const path = require('path');
-const { spawn } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { PHONE, startServer, launch } = require('../../tests/web/browser/phone_browser');
 
 const [site, label, seconds = '10'] = process.argv.slice(2);
-const CHROMIUM = process.env.HF_CHROMIUM || '/usr/bin/chromium';
-const PHONE = { width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true, isLandscape: true };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-function startServer() {
-  const server = spawn('python3', [path.join(__dirname, '../../tools/serve_web/serve_web.py'), site,
-    '--host', '127.0.0.1', '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    server.on('exit', (code) => reject(new Error(`the page server stopped (${code})`)));
-    server.stdout.on('data', (d) => {
-      const m = /serving (\S+)/.exec(String(d));
-      if (m) resolve({ server, url: m[1] });
-    });
-  });
-}
-
 async function main() {
-  const { server, url } = await startServer();
+  const { server, url } = await startServer(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hf-bench-'));
-  const args = ['--use-gl=swiftshader', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, userDataDir: profile, args });
+  const browser = await launch(profile);
   try {
     const page = await browser.newPage();
     await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });

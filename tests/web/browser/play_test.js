@@ -6,34 +6,11 @@ const assert = require('assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { spawn } = require('child_process');
-const puppeteer = require('puppeteer-core');
 const { decodePng } = require('./png');
+const { PHONE, startServer, launch } = require('./phone_browser');
 
 const [site, shots] = process.argv.slice(2);
-const PHONE = { width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true, isLandscape: true };
-const CHROMIUM = process.env.HF_CHROMIUM || '/usr/bin/chromium';
 const STEP_TIMEOUT_MS = 60000;
-
-function startServer() {
-  const server = spawn('python3', [path.join(__dirname, '../../../tools/serve_web/serve_web.py'), site,
-    '--host', '127.0.0.1', '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    server.on('exit', (code) => reject(new Error(`the page server stopped (${code})`)));
-    server.stdout.on('data', (d) => {
-      const m = /serving (\S+)/.exec(String(d));
-      if (m) resolve({ server, url: m[1] });
-    });
-  });
-}
-
-async function launch(profile) {
-  const args = ['--use-gl=swiftshader', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    '--autoplay-policy=user-gesture-required'];
-  // Chromium's sandbox cannot start as root (CI containers); a normal user keeps it.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: CHROMIUM, headless: true, userDataDir: profile, args });
-}
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -168,10 +145,10 @@ async function openGame(browser, url) {
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'huefire-chromium-'));
-  const { server, url } = await startServer();
+  const { server, url } = await startServer(site);
   let browser, phone;
   try {
-    browser = await launch(profile);
+    browser = await launch(profile, ['--autoplay-policy=user-gesture-required']);
     phone = await openGame(browser, url);
 
     // First start: the consent screen, accepted by a tap on its green button.
