@@ -13,8 +13,9 @@
 namespace hf {
 
 struct SessionOptions : BootOptions {
-  // The driver and the demo wait for each frame's saves; the window does not.
-  SessionOptions() { saveWriting = SaveWriting::InBackgroundWaited; }
+  // The driver and the demo wait for a save only while the disk is told to fail (and
+  // wherever the driver reads the disk); the window never waits.
+  SessionOptions() { saveWriting = SaveWriting::InBackgroundRepeatable; }
 };
 
 inline constexpr const char* kFirstScene = "Loading";

@@ -74,7 +74,7 @@ void GameManager::SetData() {
 
 PrefStore& GameManager::store() const { return engine().store(); }
 
-void GameManager::StoreAndSave(const std::string& key, int value) {
+void GameManager::StoreAndSave(std::string_view key, int value) {
   store().SetInt(key, value);
   store().Save();
 }

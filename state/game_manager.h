@@ -4,6 +4,7 @@
 // written through to the store, each change followed by a save.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/reflection.h"
@@ -61,7 +62,7 @@ class GameManager : public Component {
 
  private:
   PrefStore& store() const;
-  void StoreAndSave(const std::string& key, int value);
+  void StoreAndSave(std::string_view key, int value);
   int AddOneTo(const char* key);
   void RestoreLevelLocks();
   void UnlockAllLevels();

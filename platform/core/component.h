@@ -72,19 +72,22 @@ class Ref {
   Ref() = default;
   Ref(T* c) {
     if (c) ref_ = std::static_pointer_cast<T>(static_cast<Component*>(c)->shared_from_this());
+    raw_ = c;
   }
-  T* get() const {
-    auto p = ref_.lock();
-    return (p && !p->IsDestroyed()) ? p.get() : nullptr;
-  }
+  // Single-threaded, as ObjectRef: not expired means alive, read without a lock.
+  T* get() const { return (raw_ && !ref_.expired() && !raw_->IsDestroyed()) ? raw_ : nullptr; }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
-  void reset() { ref_.reset(); }
+  void reset() {
+    ref_.reset();
+    raw_ = nullptr;
+  }
   std::weak_ptr<Component> weak() const { return ref_; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
 
  private:
   std::weak_ptr<T> ref_;
+  T* raw_ = nullptr;
 };
 
 }  // namespace hf

@@ -1,5 +1,7 @@
 #include "platform/core/engine.h"
 
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/ads/test_ad_network.h"
@@ -20,6 +22,11 @@ namespace {
 Engine* g_current = nullptr;
 }
 
+size_t detail::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
 Engine::Engine(EngineOptions options, Device& device)
     : options_(std::move(options)),
       device_(device),
@@ -33,7 +40,9 @@ Engine::Engine(EngineOptions options, Device& device)
 #ifndef __EMSCRIPTEN__
   // The phone build has no threads; its saves go to memory and reach IndexedDB asynchronously anyway.
   if (options_.saveWriting != SaveWriting::OnMainThread)
-    store_->WriteInBackground(options_.saveWriting == SaveWriting::InBackgroundWaited);
+    store_->WriteInBackground(options_.saveWriting == SaveWriting::InBackgroundWaited       ? PrefStore::Wait::EachSave
+                              : options_.saveWriting == SaveWriting::InBackgroundRepeatable ? PrefStore::Wait::WhileDiskFails
+                                                                                            : PrefStore::Wait::Never);
 #endif
   world_ = std::make_unique<World>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
@@ -42,7 +51,11 @@ Engine::Engine(EngineOptions options, Device& device)
 
 Engine::~Engine() {
   // Services may refer to the world; they go first, newest first.
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+    auto& service = services_.at(*it);
+    std::replace(bySlot_.begin(), bySlot_.end(), service.get(), static_cast<Service*>(nullptr));
+    services_.erase(*it);
+  }
   saveNotice_.reset();
   scenes_.reset();
   world_.reset();

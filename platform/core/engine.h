@@ -31,10 +31,23 @@ class Service {
   virtual ~Service() = default;
 };
 
+namespace detail {
+size_t NextServiceSlot();
+// A small number per service class, so that finding a service is an index, not a map search.
+template <class T>
+size_t ServiceSlot() {
+  static const size_t slot = NextServiceSlot();
+  return slot;
+}
+}  // namespace detail
+
 // Where the store's saves are written: on the main thread as Save() is called, or on one
 // I/O thread. Waited: each save is waited for, so that a run repeats exactly, files and
-// all (the automation driver); the window never waits.
-enum class SaveWriting { OnMainThread, InBackground, InBackgroundWaited };
+// all; the window never waits. Repeatable (the automation driver, the demo): a healthy
+// disk is never waited for, and a disk told to fail is waited for at each save, so that
+// its failures land in the same frame of every run; the driver waits for the writes where
+// it reads or changes the disk.
+enum class SaveWriting { OnMainThread, InBackground, InBackgroundWaited, InBackgroundRepeatable };
 
 struct EngineOptions {
   std::filesystem::path dataDir;
@@ -120,6 +133,7 @@ class Engine {
   std::unique_ptr<SaveNoticeKeeper> saveNotice_;
   std::map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<std::type_index> serviceOrder_;
+  std::vector<Service*> bySlot_;  // the services made, at their class's ServiceSlot
   std::function<void(const char*)> stepWatcher_;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
@@ -127,21 +141,21 @@ class Engine {
 
 template <class T>
 T& Engine::Get() {
-  auto it = services_.find(typeid(T));
-  if (it == services_.end()) {
-    auto made = std::make_unique<T>(*this);
-    T& ref = *made;
-    services_.emplace(typeid(T), std::move(made));
-    serviceOrder_.push_back(typeid(T));
-    return ref;
-  }
-  return static_cast<T&>(*it->second);
+  if (T* found = Find<T>()) return *found;
+  auto made = std::make_unique<T>(*this);
+  T& ref = *made;
+  services_.emplace(typeid(T), std::move(made));
+  serviceOrder_.push_back(typeid(T));
+  size_t slot = detail::ServiceSlot<T>();
+  if (bySlot_.size() <= slot) bySlot_.resize(slot + 1);
+  bySlot_[slot] = &ref;
+  return ref;
 }
 
 template <class T>
 T* Engine::Find() {
-  auto it = services_.find(typeid(T));
-  return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  size_t slot = detail::ServiceSlot<T>();
+  return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
 }
 
 }  // namespace hf

@@ -109,12 +109,11 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 class ObjectRef {
  public:
   ObjectRef() = default;
-  ObjectRef(SceneObject* o) : ref_(o ? o->weak_from_this() : std::weak_ptr<SceneObject>()) {}
-  ObjectRef(std::weak_ptr<SceneObject> w) : ref_(std::move(w)) {}
-  SceneObject* get() const {
-    auto p = ref_.lock();
-    return (p && !p->IsDestroyed()) ? p.get() : nullptr;
-  }
+  ObjectRef(SceneObject* o) : ref_(o ? o->weak_from_this() : std::weak_ptr<SceneObject>()), raw_(o) {}
+  ObjectRef(std::weak_ptr<SceneObject> w) : ref_(std::move(w)), raw_(ref_.lock().get()) {}
+  // Game code is single-threaded: a reference not expired is alive, so no lock (two atomic
+  // read-modify-writes) is needed to read it.
+  SceneObject* get() const { return (raw_ && !ref_.expired() && !raw_->IsDestroyed()) ? raw_ : nullptr; }
   SceneObject* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
   const std::weak_ptr<SceneObject>& weak() const { return ref_; }
@@ -122,6 +121,7 @@ class ObjectRef {
 
  private:
   std::weak_ptr<SceneObject> ref_;
+  SceneObject* raw_ = nullptr;
 };
 
 }  // namespace hf

@@ -15,6 +15,11 @@ void FileFaults::Clear() {
   plans_.clear();
 }
 
+bool FileFaults::Any() {
+  std::lock_guard lock(mutex_);
+  return !plans_.empty();
+}
+
 int FileFaults::Take(FileOp op) {
   std::lock_guard lock(mutex_);
   auto it = plans_.find(op);

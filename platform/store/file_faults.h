@@ -16,6 +16,8 @@ class FileFaults {
   // The next `times` calls of `op` fail with `error` (every call while `times` < 0).
   void Fail(FileOp op, int error, int times = -1);
   void Clear();
+  // Any failure still to come.
+  bool Any();
   // The errno `op` is to fail with now, or 0; counts a limited failure down.
   int Take(FileOp op);
 

@@ -13,7 +13,7 @@ namespace hf {
 namespace {
 
 // A key as it may appear in one log line: short, no control bytes.
-std::string Printable(const std::string& key) {
+std::string Printable(std::string_view key) {
   std::string out;
   for (unsigned char c : key.substr(0, 40)) out.push_back(c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c));
   return key.size() > 40 ? out + "..." : out;
@@ -61,47 +61,47 @@ PrefStore::~PrefStore() {
   queue_.reset();
 }
 
-void PrefStore::WriteInBackground(bool wait_for_each) {
-  wait_for_each_ = wait_for_each;
+void PrefStore::WriteInBackground(Wait wait) {
+  wait_ = wait;
   if (!queue_) queue_ = std::make_unique<store::SaveQueue>([this](const auto& e) { return writer_->Write(e); });
 }
 
-const PrefValue* PrefStore::Find(const std::string& key, PrefType type) const {
+const PrefValue* PrefStore::Find(std::string_view key, PrefType type) const {
   auto it = values_.find(key);
   return it != values_.end() && it->second.type == type ? &it->second : nullptr;
 }
 
-int32_t PrefStore::GetInt(const std::string& key, int32_t def) const {
+int32_t PrefStore::GetInt(std::string_view key, int32_t def) const {
   const PrefValue* v = Find(key, PrefType::Int);
   return v ? v->i : def;
 }
 
-float PrefStore::GetFloat(const std::string& key, float def) const {
+float PrefStore::GetFloat(std::string_view key, float def) const {
   const PrefValue* v = Find(key, PrefType::Float);
   return v ? v->f : def;
 }
 
-std::string PrefStore::GetString(const std::string& key, const std::string& def) const {
+std::string PrefStore::GetString(std::string_view key, const std::string& def) const {
   const PrefValue* v = Find(key, PrefType::String);
   return v ? v->s : def;
 }
 
-bool PrefStore::HasKey(const std::string& key) const { return values_.contains(key); }
+bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void PrefStore::SetInt(const std::string& key, int32_t v) {
+void PrefStore::SetInt(std::string_view key, int32_t v) {
   PrefValue value;
   value.i = v;
   Put(key, std::move(value));
 }
 
-void PrefStore::SetFloat(const std::string& key, float v) {
+void PrefStore::SetFloat(std::string_view key, float v) {
   PrefValue value;
   value.type = PrefType::Float;
   value.f = v;
   Put(key, std::move(value));
 }
 
-void PrefStore::SetString(const std::string& key, const std::string& v) {
+void PrefStore::SetString(std::string_view key, const std::string& v) {
   PrefValue value;
   value.type = PrefType::String;
   value.s = v;
@@ -113,7 +113,7 @@ void PrefStore::DeleteAll() {
   encoded_bytes_ = store::kHeaderBytes;
 }
 
-void PrefStore::Put(const std::string& key, PrefValue value) {
+void PrefStore::Put(std::string_view key, PrefValue value) {
   if (key.size() > store::kMaxKeyBytes) {
     Log("PrefStore: refused to set \"" + Printable(key) + "\": key over 64 KiB");
     return;
@@ -126,7 +126,10 @@ void PrefStore::Put(const std::string& key, PrefValue value) {
     return;
   }
   encoded_bytes_ = new_total;
-  values_.insert_or_assign(key, std::move(value));
+  if (it != values_.end())
+    it->second = std::move(value);  // a key already there: no new string
+  else
+    values_.emplace(std::string(key), std::move(value));
 }
 
 bool PrefStore::Save() {
@@ -136,12 +139,14 @@ bool PrefStore::Save() {
     last_save_failed_ = true;
     return false;
   }
-  store::EncodedEntries entries = store::EncodeEntries(values_);
+  snapshot_.payload.reserve(encoded_bytes_ - store::kHeaderBytes);
+  store::EncodeEntries(values_, snapshot_);
   if (queue_) {
-    queue_->Submit(std::move(entries));
-    return wait_for_each_ ? Flush() : true;
+    queue_->Exchange(snapshot_);
+    bool wait = wait_ == Wait::EachSave || (wait_ == Wait::WhileDiskFails && faults_ && faults_->Any());
+    return wait ? Flush() : true;
   }
-  store::SaveResult result = writer_->Write(entries);
+  store::SaveResult result = writer_->Write(snapshot_);
   Note(result);
   return result.ok;
 }
@@ -156,7 +161,8 @@ bool PrefStore::Flush() {
 
 void PrefStore::Poll() {
   if (!queue_) return;
-  for (const auto& result : queue_->TakeResults()) Note(result);
+  queue_->TakeResults(results_);
+  for (const auto& result : results_) Note(result);
 }
 
 void PrefStore::Note(const store::SaveResult& result) {
@@ -169,13 +175,13 @@ bool PrefStore::LastSaveFailed() const { return last_save_failed_; }
 
 bool PrefStore::ReadOnly() const { return read_only_; }
 
-std::optional<PrefValue> PrefStore::Get(const std::string& key) const {
+std::optional<PrefValue> PrefStore::Get(std::string_view key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   return it->second;
 }
 
-std::optional<PrefValue> PrefStore::GetSaved(const std::string& key) const {
+std::optional<PrefValue> PrefStore::GetSaved(std::string_view key) const {
   if (queue_) queue_->WaitIdle();
   std::array<store::SlotContent, 2> slots = {store::ReadSlot(dir_, 0), store::ReadSlot(dir_, 1)};
   int newest = store::NewestValid(slots);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/store/file_faults.h"
 #include "platform/store/pref_value.h"
@@ -36,16 +38,16 @@ class PrefStore {
   PrefStore& operator=(const PrefStore&) = delete;
 
   // A missing key, or one holding another type, reads as `def`.
-  int32_t GetInt(const std::string& key, int32_t def = 0) const;
-  float GetFloat(const std::string& key, float def = 0.0f) const;
-  std::string GetString(const std::string& key, const std::string& def = "") const;
-  bool HasKey(const std::string& key) const;
+  int32_t GetInt(std::string_view key, int32_t def = 0) const;
+  float GetFloat(std::string_view key, float def = 0.0f) const;
+  std::string GetString(std::string_view key, const std::string& def = "") const;
+  bool HasKey(std::string_view key) const;
 
   // In memory until Save(). A write that would make the store unsaveable (key over
   // 64 KiB, store over 16 MiB) is refused and logged.
-  void SetInt(const std::string& key, int32_t v);
-  void SetFloat(const std::string& key, float v);
-  void SetString(const std::string& key, const std::string& v);
+  void SetInt(std::string_view key, int32_t v);
+  void SetFloat(std::string_view key, float v);
+  void SetString(std::string_view key, const std::string& v);
   void DeleteAll();  // memory only, like every write
 
   // When it returns true the whole store is on disk and survives a power cut. On failure
@@ -54,10 +56,14 @@ class PrefStore {
   // queued; the outcome shows in LastSaveFailed() and the log after Poll() or Flush().
   bool Save();
 
+  // Whether Save() waits for the I/O thread's write and returns its outcome.
+  //   Never: the outcome shows after Poll() or Flush();
+  //   EachSave: the files and the log come out the same on every run;
+  //   WhileDiskFails: only while `faults` are set, so that an injected failure lands in the
+  //   same frame of every run; a healthy disk is never waited for.
+  enum class Wait { Never, EachSave, WhileDiskFails };
   // From now on saves are written and flushed on one I/O thread. Call before any Save().
-  // With `wait_for_each` every Save() waits for its write and returns its outcome: the
-  // files and the log then come out the same on every run.
-  void WriteInBackground(bool wait_for_each = false);
+  void WriteInBackground(Wait wait = Wait::Never);
   // Waits until every save asked for so far is written; false when the last one failed.
   bool Flush();
   // On the main thread, once a frame: logs what the I/O thread reported.
@@ -67,10 +73,10 @@ class PrefStore {
   // A store file could not be read at start: nothing is written this run.
   bool ReadOnly() const;
 
-  std::optional<PrefValue> Get(const std::string& key) const;
+  std::optional<PrefValue> Get(std::string_view key) const;
   // As in the newest valid store file on disk now (read again from disk, once queued
   // saves are written).
-  std::optional<PrefValue> GetSaved(const std::string& key) const;
+  std::optional<PrefValue> GetSaved(std::string_view key) const;
   const std::filesystem::path& Dir() const;
   // Saves that succeeded since this store was opened (and were reported by Poll()).
   int SaveCount() const;
@@ -79,8 +85,8 @@ class PrefStore {
   static std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& cli);
 
  private:
-  const PrefValue* Find(const std::string& key, PrefType type) const;
-  void Put(const std::string& key, PrefValue value);
+  const PrefValue* Find(std::string_view key, PrefType type) const;
+  void Put(std::string_view key, PrefValue value);
   void Log(const std::string& line) const;
   void Note(const store::SaveResult& result);
 
@@ -92,8 +98,10 @@ class PrefStore {
   bool read_only_ = false;
   bool refusal_logged_ = false;
   bool last_save_failed_ = false;
-  bool wait_for_each_ = false;
+  Wait wait_ = Wait::Never;
   int save_count_ = 0;
+  store::EncodedEntries snapshot_;  // reused by every save
+  std::vector<store::SaveResult> results_;
   std::unique_ptr<store::SlotWriter> writer_;
   std::unique_ptr<store::SaveQueue> queue_;  // after writer_: stops before it goes
 };

@@ -13,38 +13,52 @@ SaveQueue::~SaveQueue() {
   thread_.join();
 }
 
-void SaveQueue::Submit(EncodedEntries entries) {
+void SaveQueue::Submit(EncodedEntries entries) { Exchange(entries); }
+
+void SaveQueue::Exchange(EncodedEntries& entries) {
   {
     std::lock_guard lock(mutex_);
-    waiting_ = std::move(entries);
+    std::swap(waiting_, entries);
+    has_waiting_ = true;
   }
   wake_.notify_one();
 }
 
 void SaveQueue::WaitIdle() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return !waiting_ && !writing_; });
+  idle_.wait(lock, [this] { return !has_waiting_ && !writing_; });
 }
 
 std::vector<SaveResult> SaveQueue::TakeResults() {
+  std::vector<SaveResult> out;
+  TakeResults(out);
+  return out;
+}
+
+void SaveQueue::TakeResults(std::vector<SaveResult>& out) {
+  out.clear();
+  // Polled every frame: most frames have nothing to take and skip the lock.
+  if (!has_results_.load(std::memory_order_acquire)) return;
   std::lock_guard lock(mutex_);
-  return std::exchange(results_, {});
+  std::swap(results_, out);
+  has_results_.store(false, std::memory_order_relaxed);
 }
 
 void SaveQueue::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return waiting_ || stopping_; });
-    if (!waiting_) return;  // stopping, nothing left to write
-    EncodedEntries entries = std::move(*waiting_);
-    waiting_.reset();
+    wake_.wait(lock, [this] { return has_waiting_ || stopping_; });
+    if (!has_waiting_) return;  // stopping, nothing left to write
+    std::swap(written_, waiting_);
+    has_waiting_ = false;
     writing_ = true;
     lock.unlock();
-    SaveResult result = write_(entries);
+    SaveResult result = write_(written_);
     lock.lock();
     writing_ = false;
     results_.push_back(std::move(result));
-    if (!waiting_) idle_.notify_all();
+    has_results_.store(true, std::memory_order_release);
+    if (!has_waiting_) idle_.notify_all();
   }
 }
 

@@ -146,9 +146,14 @@ size_t EntryBytes(std::string_view key, const PrefValue& value) {
 
 EncodedEntries EncodeEntries(const PrefMap& values) {
   EncodedEntries e;
-  for (const auto& [key, value] : values) PutEntry(e.payload, key, value);
-  e.count = static_cast<uint32_t>(values.size());
+  EncodeEntries(values, e);
   return e;
+}
+
+void EncodeEntries(const PrefMap& values, EncodedEntries& out) {
+  out.payload.clear();
+  for (const auto& [key, value] : values) PutEntry(out.payload, key, value);
+  out.count = static_cast<uint32_t>(values.size());
 }
 
 std::string FrameStore(const EncodedEntries& entries, uint64_t generation) {

@@ -33,6 +33,8 @@ struct EncodedEntries {
   uint32_t count = 0;
 };
 EncodedEntries EncodeEntries(const PrefMap& values);
+// The same into `out`, reusing its memory: the snapshot of a steady game allocates nothing.
+void EncodeEntries(const PrefMap& values, EncodedEntries& out);
 // Header, checksum and payload of a whole store file.
 std::string FrameStore(const EncodedEntries& entries, uint64_t generation);
 std::string EncodeStore(const PrefMap& values, uint64_t generation);

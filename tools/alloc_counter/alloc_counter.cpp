@@ -7,14 +7,18 @@
 namespace hf::alloc {
 namespace {
 std::atomic<long long> g_count{0};
+thread_local long long t_count = 0;
 
 void* Take(std::size_t size) {
   g_count.fetch_add(1, std::memory_order_relaxed);
+  ++t_count;
   return std::malloc(size ? size : 1);
 }
 }  // namespace
 
 long long Count() { return g_count.load(std::memory_order_relaxed); }
+
+long long CountOnThisThread() { return t_count; }
 
 }  // namespace hf::alloc
 

@@ -4,12 +4,15 @@
 namespace hf::alloc {
 
 long long Count();
+// Those made on the calling thread.
+long long CountOnThisThread();
 
-// Allocations made while it lives.
+// Allocations made on this thread while it lives: a frame's own, not those of the store's
+// I/O thread writing a save beside it.
 class Counting {
  public:
-  Counting() : start_(Count()) {}
-  long long Made() const { return Count() - start_; }
+  Counting() : start_(CountOnThisThread()) {}
+  long long Made() const { return CountOnThisThread() - start_; }
 
  private:
   long long start_;

@@ -8,6 +8,7 @@
 #include "app/driver/value_text.h"
 #include "app/driver/extensions/register_driver_extensions.h"
 #include "platform/core/reflection.h"
+#include "platform/store/pref_store.h"
 #include "platform/store/store_device.h"
 
 namespace hf {
@@ -27,6 +28,8 @@ std::string CheckDisk(const DriverArgs& args) {
 }
 
 std::string RunDisk(DriverContext& ctx, const DriverArgs& args) {
+  // A write still in flight meets the disk as it was: the change lands between two saves.
+  ctx.engine().store().Flush();
   auto& faults = *ctx.session().device().Get<StoreDisk>().faults;
   if (args[0] == "heal") {
     faults.Clear();

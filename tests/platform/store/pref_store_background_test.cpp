@@ -132,7 +132,7 @@ TEST(PrefStoreBackground, WaitingForEachSaveGivesItsOutcomeAndTheSameFiles) {
   StoreDir dir;
   auto faults = std::make_shared<store::FileFaults>();
   PrefStore store(dir.path(), {}, faults);
-  store.WriteInBackground(true);
+  store.WriteInBackground(PrefStore::Wait::EachSave);
   for (int32_t n = 1; n <= 3; ++n) {
     store.SetInt("n", n);
     ASSERT_TRUE(store.Save());
