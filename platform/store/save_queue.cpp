@@ -50,6 +50,8 @@ void SaveQueue::Run() {
     wake_.wait(lock, [this] { return has_waiting_ || stopping_; });
     if (!has_waiting_) return;  // stopping, nothing left to write
     std::swap(written_, waiting_);
+    // The buffer left for the caller's next snapshot is made big enough here, off its thread.
+    if (waiting_.payload.capacity() < written_.payload.size()) waiting_.payload.reserve(written_.payload.size());
     has_waiting_ = false;
     writing_ = true;
     lock.unlock();

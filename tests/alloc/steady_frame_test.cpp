@@ -1,6 +1,8 @@
 // A steady frame of the engine allocates nothing: updates, starts, routines,
-// delayed and repeating calls, tweens, events and the step watcher all reuse what
-// the first frames made. This program counts every operator new.
+// delayed and repeating calls, tweens, events, the step watcher and the store's
+// once-a-second save (its snapshot taken into reused buffers, written on the I/O
+// thread) all reuse what the first frames made. This program counts every operator
+// new made on the frame's thread.
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -48,9 +50,61 @@ void Busy::Reflect(TypeBuilder<Busy>& t) {
   HF_ROUTINE(t, Breathe);
 }
 
+// Saves the store once a real second, as the play-time tally does: a key too long to be
+// kept inside a string, so a temporary copy of it would show.
+class Saver : public Component {
+  HF_COMPONENT(Saver)
+ public:
+  int saves = 0;
+  void Start() override { StartRoutine(Tally()); }
+  Routine Tally() {
+    for (;;) {
+      co_await WaitRealSeconds(1);
+      auto& store = engine().store();
+      store.SetInt(kKey, store.GetInt(kKey) + 1);
+      store.Save();
+      ++saves;
+    }
+  }
+  static constexpr const char* kKey = "_secondsOfPlayTallied";
+};
+HF_DEFINE_COMPONENT(Saver)
+void Saver::Reflect(TypeBuilder<Saver>& t) { HF_ROUTINE(t, Tally); }
+
 namespace {
 
-class SteadyFrame : public EngineFixture {};
+// Saves as the headless game writes them unless a test says otherwise.
+class SteadyFrame : public EngineFixture {
+ protected:
+  void SetUp() override {
+    dataDir_ = FreshDir("steady");
+    BootWith(SaveWriting::InBackgroundRepeatable);
+  }
+  void BootWith(SaveWriting writing) {
+    BootOptions o = Options();
+    o.saveWriting = writing;
+    Boot(o);
+  }
+  // Frames that allocated, with how often, over `frames` frames.
+  std::vector<std::pair<int, long long>> AllocatingFrames(int frames) {
+    std::vector<std::pair<int, long long>> allocating;  // frame, allocations
+    allocating.reserve(static_cast<size_t>(frames));
+    for (int frame = 0; frame < frames; ++frame) {
+      alloc::Counting counting;
+      Frames(1);
+      if (counting.Made()) allocating.emplace_back(frame, counting.Made());
+    }
+    return allocating;
+  }
+  // The saver's saves, each of them on disk in the end.
+  void ExpectSavesLanded(const Saver& saver, int atLeast) {
+    EXPECT_GE(saver.saves, atLeast);
+    ASSERT_TRUE(engine().store().Flush());
+    auto saved = engine().store().GetSaved(Saver::kKey);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->i, saver.saves);
+  }
+};
 
 TEST_F(SteadyFrame, AllocatesNothing) {
   auto& tweens = engine().Get<TweenSystem>();
@@ -64,21 +118,29 @@ TEST_F(SteadyFrame, AllocatesNothing) {
     hidden->AddComponent<Busy>();  // never started: must cost nothing
     tweens.MoveLocalX(root, 100, 1).SetLoops(kLoopForever, LoopMode::Yoyo);
   }
+  auto* saver = world().CreateObject("Saver")->AddComponent<Saver>();
   int tweenSteps = 0;
   engine().WatchSteps([&](const char* step) { tweenSteps += std::string_view(step) == "tweens"; });
-  Frames(120);  // everything is made and has grown to its size
-  std::vector<std::pair<int, long long>> allocating;  // frame, allocations
-  allocating.reserve(600);
-  for (int frame = 0; frame < 600; ++frame) {
-    alloc::Counting counting;
-    Frames(1);
-    if (counting.Made()) allocating.emplace_back(frame, counting.Made());
-  }
-  for (auto& [frame, made] : allocating) ADD_FAILURE() << "frame " << frame << " allocated " << made << " time(s)";
-  EXPECT_EQ(tweenSteps, 720);
+  // Everything is made and has grown to its size; the save's buffers take a few saves.
+  Frames(240);
+  for (auto& [frame, made] : AllocatingFrames(600))
+    ADD_FAILURE() << "frame " << frame << " allocated " << made << " time(s)";
+  EXPECT_EQ(tweenSteps, 840);
   EXPECT_GT(busy.front()->calls, 50);
   EXPECT_GT(busy.front()->wakes, 10);
-  EXPECT_EQ(busy.front()->ticks, 720);
+  EXPECT_EQ(busy.front()->ticks, 840);
+  ExpectSavesLanded(*saver, 13);
+}
+
+// Each save waited for (as the driver does while the disk is told to fail): the frame
+// waits for the I/O thread, and still allocates nothing itself.
+TEST_F(SteadyFrame, WaitingForEachSaveAllocatesNothing) {
+  BootWith(SaveWriting::InBackgroundWaited);
+  auto* saver = world().CreateObject("Saver")->AddComponent<Saver>();
+  Frames(240);
+  for (auto& [frame, made] : AllocatingFrames(600))
+    ADD_FAILURE() << "frame " << frame << " allocated " << made << " time(s)";
+  ExpectSavesLanded(*saver, 13);
 }
 
 }  // namespace
