@@ -26,7 +26,7 @@ two_cores=(env LP_NUM_THREADS=2 taskset -c 0,1)
 
 echo "bench: headless level 20..." >&2
 "$build/bench/bench_match" --benchmark_format=json >"$out/match.json" 2>/dev/null
-# The same on a data folder in memory: what the synchronous saves' disk syncs cost.
+# The same on a data folder in memory: the saves' disk syncs are on the I/O thread, so the two should agree.
 TMPDIR=/dev/shm "$build/bench/bench_match" --benchmark_format=json >"$out/match_mem.json" 2>/dev/null
 
 if [ -x "$build/bench/bench_window_frame" ] && [ -n "${DISPLAY:-}" ]; then
@@ -90,12 +90,12 @@ row("headless level-20 frame: instructions", ins, "", 45000, "<=", "{:.0f}",
     "" if ins is not None else "no hardware counters in this machine")
 row("headless level-20 frame: CPU", frame and frame["cpu_time"], "us", 8, "<=", "{:.2f}")
 row("headless level-20 frame: wall, data on disk", frame and frame["real_time"], "us", 8, "<=", "{:.2f}",
-    "the once-a-second save syncs the disk on the main thread in a headless run")
+    "the I/O thread's disk syncs share the machine with the frame")
 row("headless level-20 frame: wall, data in memory", frame_mem and frame_mem["real_time"], "us", 8, "<=", "{:.2f}")
 row("headless level-20 frame: allocations", frame and frame["allocs_per_frame"], "", 0, "<=", "{:.2f}",
-    "" if not frame or frame["allocs_per_frame"] == 0 else "made by the once-a-second save")
+    "" if not frame or frame["allocs_per_frame"] == 0 else "made on the match's first and last frames, not in steady play")
 row("headless level-20 match, data on disk", match and match["times_real_time"], "x real time", 2000, ">=", "{:.0f}",
-    "the saves' disk syncs")
+    "the level's load")
 row("headless level-20 match, data in memory", match_mem and match_mem["times_real_time"], "x real time", 2000, ">=",
     "{:.0f}")
 

@@ -44,9 +44,9 @@ size_t ServiceSlot() {
 // Where the store's saves are written: on the main thread as Save() is called, or on one
 // I/O thread. Waited: each save is waited for, so that a run repeats exactly, files and
 // all; the window never waits. Repeatable (the automation driver, the demo): a healthy
-// disk is never waited for, and a disk told to fail is waited for at each save, so that
-// its failures land in the same frame of every run; the driver waits for the writes where
-// it reads or changes the disk.
+// disk is never waited for; while the disk is told to fail, or until a save lands after a
+// failed one, each save is waited for, so that failures and their end show in the same
+// frame of every run; the driver waits for the writes where it reads or changes the disk.
 enum class SaveWriting { OnMainThread, InBackground, InBackgroundWaited, InBackgroundRepeatable };
 
 struct EngineOptions {

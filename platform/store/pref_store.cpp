@@ -143,7 +143,8 @@ bool PrefStore::Save() {
   store::EncodeEntries(values_, snapshot_);
   if (queue_) {
     queue_->Exchange(snapshot_);
-    bool wait = wait_ == Wait::EachSave || (wait_ == Wait::WhileDiskFails && faults_ && faults_->Any());
+    bool failing = last_save_failed_ || (faults_ && faults_->Any());
+    bool wait = wait_ == Wait::EachSave || (wait_ == Wait::WhileDiskFails && failing);
     return wait ? Flush() : true;
   }
   store::SaveResult result = writer_->Write(snapshot_);

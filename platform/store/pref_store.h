@@ -59,8 +59,9 @@ class PrefStore {
   // Whether Save() waits for the I/O thread's write and returns its outcome.
   //   Never: the outcome shows after Poll() or Flush();
   //   EachSave: the files and the log come out the same on every run;
-  //   WhileDiskFails: only while `faults` are set, so that an injected failure lands in the
-  //   same frame of every run; a healthy disk is never waited for.
+  //   WhileDiskFails: only while `faults` are set or the last save failed, so that a failure
+  //   and the save that lands after it show in the same frame of every run; a healthy disk
+  //   is never waited for.
   enum class Wait { Never, EachSave, WhileDiskFails };
   // From now on saves are written and flushed on one I/O thread. Call before any Save().
   void WriteInBackground(Wait wait = Wait::Never);

@@ -144,5 +144,38 @@ TEST(PrefStoreBackground, WaitingForEachSaveGivesItsOutcomeAndTheSameFiles) {
   EXPECT_FALSE(store.Save());
 }
 
+// The headless game's way: a failing disk, and the first save that lands after it, are
+// waited for, so the failure and its end are known when Save() returns; a healthy disk
+// is not, and its writes are all there after Flush().
+TEST(PrefStoreBackground, WaitingWhileTheDiskFailsKnowsEachFailureAndItsEndAtOnce) {
+  StoreDir dir;
+  LogLines log;
+  auto faults = std::make_shared<store::FileFaults>();
+  PrefStore store(dir.path(), log.Fn(), faults);
+  store.WriteInBackground(PrefStore::Wait::WhileDiskFails);
+  store.SetInt("n", 1);
+  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Flush());  // the disk changes between writes, as the driver has it
+  faults->Fail(store::FileOp::Write, ENOSPC, 2);
+  for (int32_t n = 2; n <= 3; ++n) {
+    store.SetInt("n", n);
+    EXPECT_FALSE(store.Save()) << n;
+    EXPECT_TRUE(store.LastSaveFailed());
+    ASSERT_EQ(log.lines.size(), static_cast<size_t>(n - 1));
+    EXPECT_NE(log.lines.back().find("save failed"), std::string::npos) << log.lines.back();
+  }
+  store.SetInt("n", 4);
+  EXPECT_TRUE(store.Save());  // the disk is healthy again, but the last save failed: waited for
+  EXPECT_FALSE(store.LastSaveFailed());
+  EXPECT_EQ(store.SaveCount(), 2);
+  for (int32_t n = 5; n <= 8; ++n) {
+    store.SetInt("n", n);
+    EXPECT_TRUE(store.Save());
+  }
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store.GetSaved("n")->i, 8);
+  EXPECT_EQ(log.lines.size(), 2u);
+}
+
 }  // namespace
 }  // namespace hf::store_test
