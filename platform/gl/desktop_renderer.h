@@ -24,6 +24,8 @@ class DesktopRenderer {
   // Why texts are not drawn, or empty.
   const std::string& TextProblem() const { return ui_.TextProblem(); }
   void SetUiShortcuts(bool on) { ui_.SetShortcuts(on); }
+  // Every round shape at the fine cut, to compare the coarse one against.
+  void SetAlwaysFineMeshes(bool on) { scene_.SetAlwaysFineMeshes(on); }
 
  private:
   SceneRenderer scene_;
