@@ -1,5 +1,6 @@
-// The headless game in level 20 (ten enemies): the cost of one steady frame, and a
-// whole match played by a player who stands still, against the real time it covers.
+// The headless game in level 20 (ten enemies): the cost of one steady frame (its heap
+// allocations too, the once-a-second save's snapshot included), and a whole match played
+// by a player who stands still, against the real time it covers.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,6 +21,8 @@ void BM_Level20Frame(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) session.RunFrame();
   long long frames = 0;
   long long allocations = 0;
+  // The frame that ends a match brings up its end and is not a steady frame: counted apart.
+  long long endings = 0, endingAllocations = 0;
   InstructionCounter instructions;
   for (auto _ : state) {
     if (MatchOver()) {
@@ -32,14 +35,22 @@ void BM_Level20Frame(benchmark::State& state) {
     instructions.Start();
     session.RunFrame();
     instructions.Stop();
-    allocations += counting.Made();
+    if (MatchOver()) {
+      endingAllocations += counting.Made();
+      ++endings;
+    } else {
+      allocations += counting.Made();
+    }
     ++frames;
   }
   if (instructions.Works())
     state.counters["instructions_per_frame"] =
         benchmark::Counter(static_cast<double>(instructions.Count()) / static_cast<double>(frames));
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames - endings));
+  if (endings)
+    state.counters["allocs_per_match_end"] =
+        benchmark::Counter(static_cast<double>(endingAllocations) / static_cast<double>(endings));
   state.counters["us_per_frame"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                          benchmark::Counter::kIs1000);

@@ -93,7 +93,7 @@ row("headless level-20 frame: wall, data on disk", frame and frame["real_time"],
     "the I/O thread's disk syncs share the machine with the frame")
 row("headless level-20 frame: wall, data in memory", frame_mem and frame_mem["real_time"], "us", 8, "<=", "{:.2f}")
 row("headless level-20 frame: allocations", frame and frame["allocs_per_frame"], "", 0, "<=", "{:.2f}",
-    "" if not frame or frame["allocs_per_frame"] == 0 else "made on the match's first and last frames, not in steady play")
+    "steady frames, the once-a-second save's among them; the frame that ends a match is left out")
 row("headless level-20 match, data on disk", match and match["times_real_time"], "x real time", 2000, ">=", "{:.0f}",
     "the level's load")
 row("headless level-20 match, data in memory", match_mem and match_mem["times_real_time"], "x real time", 2000, ">=",
