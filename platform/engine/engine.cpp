@@ -22,7 +22,15 @@ namespace hf {
 
 namespace {
 Engine* g_current = nullptr;
+
+PrefStore::Wait SaveWait(SaveWriting writing) {
+  switch (writing) {
+    case SaveWriting::InBackgroundWaited: return PrefStore::Wait::EachSave;
+    case SaveWriting::InBackgroundRepeatable: return PrefStore::Wait::WhileDiskFails;
+    default: return PrefStore::Wait::Never;
+  }
 }
+}  // namespace
 
 size_t detail::NextServiceSlot() {
   static std::atomic<size_t> next{0};
@@ -41,10 +49,7 @@ Engine::Engine(EngineOptions options, Device& device)
       options_.dataDir, [this](const std::string& line) { log_.Write(line); }, device_.Get<StoreDisk>().faults);
 #ifndef __EMSCRIPTEN__
   // The phone build has no threads; its saves go to memory and reach IndexedDB asynchronously anyway.
-  if (options_.saveWriting != SaveWriting::OnMainThread)
-    store_->WriteInBackground(options_.saveWriting == SaveWriting::InBackgroundWaited       ? PrefStore::Wait::EachSave
-                              : options_.saveWriting == SaveWriting::InBackgroundRepeatable ? PrefStore::Wait::WhileDiskFails
-                                                                                            : PrefStore::Wait::Never);
+  if (options_.saveWriting != SaveWriting::OnMainThread) store_->WriteInBackground(SaveWait(options_.saveWriting));
 #endif
   world_ = std::make_unique<World>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
