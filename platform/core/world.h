@@ -1,5 +1,6 @@
 #pragma once
 // All live scene objects, their creation, destruction and per-frame steps.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,16 @@
 namespace hf {
 
 class TypeInfo;
+
+namespace detail {
+size_t NextKindSlot();
+// A small number per C++ class asked for by FindObjectOfType.
+template <class T>
+size_t KindSlot() {
+  static const size_t slot = NextKindSlot();
+  return slot;
+}
+}  // namespace detail
 
 // Hears of the changes that alter what a scene holds, as they happen, so a
 // subsystem can keep its own index of objects instead of scanning them all.
@@ -81,6 +92,14 @@ class World {
     const TypeInfo* type = nullptr;
     std::vector<Component*> components;  // creation order
   };
+  // Which buckets hold a T, learnt once per bucket: buckets are only ever added.
+  struct KindBuckets {
+    size_t seen = 0;               // buckets of byType_ looked at
+    std::vector<size_t> matching;  // in bucket order
+    std::vector<size_t> unknown;   // empty when looked at: nothing to ask yet
+  };
+  template <class T>
+  const std::vector<size_t>& BucketsOf() const;
   static bool Findable(const Component& c, bool includeInactive);
   void AddToUpdates(Component& c);
   void RemoveFromUpdates(Component& c);
@@ -92,6 +111,7 @@ class World {
   std::vector<Component*> updates_;                   // active, enabled, in update order
   std::vector<Component*> updateBatch_;               // kept for its capacity
   std::vector<TypeBucket> byType_;
+  mutable std::vector<KindBuckets> kinds_;  // at detail::KindSlot<T>
   std::vector<std::shared_ptr<SceneObject>> destroyQueue_;
   WorldHost& host_;
   std::vector<WorldWatcher*> watchers_;
@@ -101,10 +121,29 @@ class World {
 };
 
 template <class T>
+const std::vector<size_t>& World::BucketsOf() const {
+  size_t slot = detail::KindSlot<T>();
+  if (kinds_.size() <= slot) kinds_.resize(slot + 1);
+  KindBuckets& kind = kinds_[slot];
+  auto learn = [&](size_t index) {
+    const auto& components = byType_[index].components;
+    if (components.empty()) return false;
+    if (ComponentIs<T>(*components.front()))
+      kind.matching.insert(std::upper_bound(kind.matching.begin(), kind.matching.end(), index), index);
+    return true;
+  };
+  std::erase_if(kind.unknown, learn);
+  for (; kind.seen < byType_.size(); ++kind.seen)
+    if (!learn(kind.seen)) kind.unknown.push_back(kind.seen);
+  return kind.matching;
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
   Component* best = nullptr;
-  for (auto& bucket : byType_) {
-    if (bucket.components.empty() || !ComponentIs<T>(*bucket.components.front())) continue;
+  for (size_t index : BucketsOf<T>()) {
+    auto& bucket = byType_[index];
+    if (bucket.components.empty()) continue;
     for (Component* c : bucket.components) {
       if (best && c->order_ > best->order_) break;
       if (Findable(*c, includeInactive)) {
