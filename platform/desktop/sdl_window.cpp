@@ -1,5 +1,6 @@
 #include "platform/desktop/sdl_window.h"
 
+#include "platform/clock/start_up_marks.h"
 #include "platform/gl/gl.h"
 
 namespace hf {
@@ -26,8 +27,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     why = Failed("no video");
     return nullptr;
   }
+  MarkStartUp("video up");
   // Pads are welcome but not needed.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  MarkStartUp("pads up");
   AskForGlEs3();
   SDL_Window* window =
       SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -37,6 +40,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     SDL_Quit();
     return nullptr;
   }
+  MarkStartUp("window made");
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     why = Failed("no OpenGL ES 3.0 context");
@@ -46,6 +50,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   }
   // Unsupported under some X servers; the loop paces itself anyway.
   SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+  MarkStartUp("context made");
   return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
 }
 
