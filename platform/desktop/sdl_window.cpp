@@ -1,5 +1,9 @@
 #include "platform/desktop/sdl_window.h"
 
+#include <dlfcn.h>
+
+#include <thread>
+
 #include "platform/clock/start_up_marks.h"
 #include "platform/gl/gl.h"
 
@@ -17,12 +21,33 @@ void AskForGlEs3() {
 
 std::string Failed(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// Loading the GL library and Mesa's driver (with the LLVM it links) is a good
+// part of opening the window, nearly all of it the disk and page faults. A
+// thread loads them while SDL talks to the display server; SDL's own loading
+// then finds them in memory. They stay loaded to the end of the process.
+class GlPreload {
+ public:
+  GlPreload() : thread_([] {
+#ifdef HF_MESA_GL_DRIVER
+    dlopen(HF_MESA_GL_DRIVER, RTLD_NOW | RTLD_LOCAL);
+#endif
+    dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+  }) {}
+  ~GlPreload() { thread_.join(); }
+  GlPreload(const GlPreload&) = delete;
+  GlPreload& operator=(const GlPreload&) = delete;
+
+ private:
+  std::thread thread_;
+};
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& why) {
   // A finger is a touch, not also a mouse click; a mouse is never a finger.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  GlPreload preload;  // done by the time the context is made, which waits for the same libraries
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     why = Failed("no video");
     return nullptr;
