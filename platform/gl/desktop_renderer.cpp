@@ -31,13 +31,18 @@ void DesktopRenderer::Draw(const World& world, const ScreenShape& shape) {
     // the 3D pass is made once it is shown, to be ready before any camera.
     ClearOnly(tint, shape);
     ui_.Draw(shape);
-    if (++clearOnlyPictures_ > 1) scene_ = std::make_unique<SceneRenderer>();
+    if (++clearOnlyPictures_ > 1) MakeScene();
   } else {
-    if (!scene_) scene_ = std::make_unique<SceneRenderer>();
+    if (!scene_) MakeScene();
     scene_->Draw(world, whole, *quality_, tint);
     ui_.Draw(shape);
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void DesktopRenderer::MakeScene() {
+  scene_ = std::make_unique<SceneRenderer>();
+  scene_->SetAlwaysFineMeshes(alwaysFine_);
 }
 
 // What the 3D pass shows with no camera: black under the tint, at full opacity.

@@ -32,9 +32,15 @@ class DesktopRenderer {
   void SetUiShortcuts(bool on) { ui_.SetShortcuts(on); }
   // Whether the 3D pass (its programs, its off-screen picture) has been made yet.
   bool SceneReady() const { return scene_ != nullptr; }
+  // Every round shape at the fine cut, to compare the coarse one against.
+  void SetAlwaysFineMeshes(bool on) {
+    alwaysFine_ = on;
+    if (scene_) scene_->SetAlwaysFineMeshes(on);
+  }
 
  private:
   void ClearOnly(const Color& tint, const ScreenShape& shape);
+  void MakeScene();
 
   // Made for the first picture with a camera, or the second one without
   // (the start-up's first pictures show only the UI): see Draw.
@@ -42,6 +48,7 @@ class DesktopRenderer {
   UiRenderer ui_;
   const QualityPreset* quality_ = &QualityPresetFor(1);
   int clearOnlyPictures_ = 0;
+  bool alwaysFine_ = false;
   PixelSize clearedSize_;
 };
 

@@ -100,6 +100,7 @@ const GlMesh& SceneRenderer::MeshFor(PrimitiveMesh mesh, MeshDetail detail) {
 MeshDetail SceneRenderer::DetailFor(PrimitiveMesh mesh, const glm::mat4& model) const {
   constexpr float kFineFromRadiusPixels = 48;
   if (mesh == PrimitiveMesh::Box || mesh == PrimitiveMesh::Plane) return MeshDetail::Coarse;
+  if (alwaysFine_) return MeshDetail::Fine;
   float radius = 0.5f * std::max(glm::length(Vec3(model[0])), glm::length(Vec3(model[2])));
   float distance = glm::distance(Vec3(model[3]), eyePosition_);
   if (distance <= radius) return MeshDetail::Fine;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/input/controls.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/screen.h"
