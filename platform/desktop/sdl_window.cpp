@@ -53,9 +53,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     return nullptr;
   }
   MarkStartUp("video up");
-  // Pads are welcome but not needed.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-  MarkStartUp("pads up");
   AskForGlEs3();
   SDL_Window* window =
       SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -83,6 +80,13 @@ SdlWindow::~SdlWindow() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+// Pads are welcome but not needed; those already plugged in arrive as added devices at the next events.
+void SdlWindow::StartPads() {
+  if (padsStarted_) return;
+  padsStarted_ = true;
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
