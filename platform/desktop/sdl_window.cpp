@@ -22,17 +22,19 @@ void AskForGlEs3() {
 std::string Failed(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
 // Loading the GL library and Mesa's driver (with the LLVM it links) is a good
-// part of opening the window, nearly all of it the disk and page faults. A
+// part of opening the window: page faults, relocations and LLVM's own start. A
 // thread loads them while SDL talks to the display server; SDL's own loading
 // then finds them in memory. They stay loaded to the end of the process.
+void LoadGlLibraries() {
+#ifdef HF_MESA_GL_DRIVER
+  dlopen(HF_MESA_GL_DRIVER, RTLD_NOW | RTLD_LOCAL);
+#endif
+  dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+}
+
 class GlPreload {
  public:
-  GlPreload() : thread_([] {
-#ifdef HF_MESA_GL_DRIVER
-    dlopen(HF_MESA_GL_DRIVER, RTLD_NOW | RTLD_LOCAL);
-#endif
-    dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
-  }) {}
+  GlPreload() : thread_(LoadGlLibraries) {}
   ~GlPreload() { thread_.join(); }
   GlPreload(const GlPreload&) = delete;
   GlPreload& operator=(const GlPreload&) = delete;
