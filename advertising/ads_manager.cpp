@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "advertising/reward_receiver.h"
-#include "platform/core/engine.h"
 #include "platform/core/single_instance.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 
 namespace hf {

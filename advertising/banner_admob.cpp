@@ -1,6 +1,6 @@
 #include "advertising/banner_admob.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

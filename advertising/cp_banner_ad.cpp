@@ -2,7 +2,7 @@
 
 #include "advertising/cp_manager.h"
 #include "advertising/cp_picture.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/links/url_opener.h"
 #include "platform/net/web_service.h"
 

@@ -1,7 +1,7 @@
 #include "advertising/cp_interstitial_ad.h"
 
 #include "advertising/cp_manager.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/links/url_opener.h"
 #include "platform/ui/text.h"
 

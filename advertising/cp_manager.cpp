@@ -7,7 +7,7 @@
 #include "platform/core/single_instance.h"
 
 #include "platform/app/application.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/net/web_service.h"
 #include "platform/store/pref_store.h"
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "platform/core/component.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

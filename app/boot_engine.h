@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/core/device.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

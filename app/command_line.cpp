@@ -10,6 +10,7 @@
 #include "app/driver/script_runner.h"
 #include "app/game_session.h"
 #include "app/window_main.h"
+#include "platform/clock/start_up_marks.h"
 #include "platform/config/game_config.h"
 #include "platform/store/pref_store.h"
 
@@ -105,6 +106,7 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
 }
 
 int RunHuefire(int argc, char** argv) {
+  MarkStartUp("main");
   CommandLine cl;
   if (auto err = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), cl)) {
     std::cerr << "huefire: " << *err << "\n" << kUsage;

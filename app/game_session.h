@@ -8,7 +8,7 @@
 #include "app/boot_engine.h"
 #include "platform/config/game_config.h"
 #include "platform/core/device.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

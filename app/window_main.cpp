@@ -6,6 +6,7 @@
 
 #include "app/demo.h"
 #include "app/window/window_module.h"
+#include "platform/clock/start_up_marks.h"
 
 #ifdef HF_WINDOW_BUILD
 #include <dlfcn.h>
@@ -59,6 +60,7 @@ WindowEntry LoadWindowModule(std::string& why) {
   }
   auto entry = reinterpret_cast<WindowEntry>(dlsym(module, kWindowEntry));
   if (!entry) why = "the window module " + path.string() + " has no " + kWindowEntry;
+  MarkStartUp("window module loaded");
   return entry;  // stays loaded to the end of the process
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/core/device.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/tween/tween_system.h"
 
 namespace hf {

@@ -7,7 +7,7 @@
 #include "kit/fps_enemy.h"
 #include "kit/kit_arena.h"
 #include "kit/paint_splat.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

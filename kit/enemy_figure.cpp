@@ -5,7 +5,7 @@
 
 #include "kit/fps_enemy.h"
 #include "kit/paint_splat.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/render/scene_3d.h"
 
 namespace hf {

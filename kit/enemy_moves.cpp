@@ -8,7 +8,7 @@
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

@@ -14,6 +14,7 @@ struct SkillRow {
 };
 
 // aim spread, reaction, burst, shot interval, cover min/max, damage, paintball speed
+// clang-format off
 constexpr std::array kSkillTable{
     SkillRow{1, {7.0f, 1.4f, 2, 0.50f, 2.2f, 3.2f, 6, 20}},
     SkillRow{5, {5.5f, 1.1f, 2, 0.45f, 1.9f, 2.8f, 7, 22}},
@@ -21,6 +22,7 @@ constexpr std::array kSkillTable{
     SkillRow{15, {3.0f, 0.6f, 4, 0.32f, 1.2f, 2.0f, 8, 26}},
     SkillRow{20, {2.2f, 0.45f, 5, 0.28f, 1.0f, 1.7f, 9, 28}},
 };
+// clang-format on
 
 float Mix(float a, float b, float t) { return a + (b - a) * t; }
 

@@ -11,7 +11,7 @@
 #include "kit/kit_feedback.h"
 #include "kit/paintball.h"
 #include "kit/shot_sound.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/kit/shooter_kit_hooks.h"
 
 namespace hf {

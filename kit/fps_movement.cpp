@@ -6,7 +6,7 @@
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
 #include "kit/rig_head.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

@@ -5,7 +5,7 @@
 
 #include "kit/kit_feedback.h"
 #include "kit/rig_sound_sources.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/kit/shooter_kit_hooks.h"
 
 namespace hf {

@@ -9,7 +9,7 @@
 #include "kit/paintball.h"
 #include "kit/shot_sound.h"
 #include "kit/weapon_stats.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

@@ -4,7 +4,7 @@
 #include "kit/kit_feedback.h"
 #include "kit/player_controls.h"
 #include "kit/rig_head.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/kit/shooter_kit_hooks.h"
 
 namespace hf {

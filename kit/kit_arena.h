@@ -14,7 +14,7 @@
 
 #include "kit/collision_world.h"
 #include "kit/nav_grid.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/render/material.h"
 
 namespace hf {

@@ -9,7 +9,7 @@
 // way and never fires.
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

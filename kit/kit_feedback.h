@@ -8,8 +8,8 @@
 #include <deque>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "platform/core/types.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

@@ -7,7 +7,7 @@
 #include "kit/fps_player.h"
 #include "kit/fps_weapon_handler.h"
 #include "kit/kit_arena.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 
 namespace hf {

@@ -3,7 +3,7 @@
 #include "kit/rig_head.h"
 #include "kit/spatial_sound.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

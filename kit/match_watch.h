@@ -4,7 +4,7 @@
 // living enemy stood still and silent while it saw the player.
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

@@ -4,8 +4,8 @@
 // the newest few (KitArena), so a long fight stays cheap to draw.
 #include <memory>
 
-#include "platform/core/engine.h"
 #include "platform/core/reflection.h"
+#include "platform/engine/engine.h"
 #include "platform/render/material.h"
 
 namespace hf {

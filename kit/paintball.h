@@ -5,8 +5,8 @@
 // it meets takes the damage or the splat, and the ball is gone.
 #include <memory>
 
-#include "platform/core/engine.h"
 #include "platform/core/reflection.h"
+#include "platform/engine/engine.h"
 #include "platform/render/material.h"
 
 namespace hf {

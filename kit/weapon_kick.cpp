@@ -4,7 +4,7 @@
 
 #include "kit/fps_weapon.h"
 #include "kit/fps_weapon_handler.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

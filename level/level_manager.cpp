@@ -4,7 +4,7 @@
 
 #include "level/level_rules.h"
 #include "level/play_ui.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "presentation/sound_manager.h"
 #include "state/game_manager.h"
 #include "state/item_id.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "advertising/ads_manager.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/screen.h"
 #include "presentation/sound_manager.h"
@@ -119,8 +119,8 @@ void PlayUI::SaveGameStatus() {
 }
 
 void PlayUI::SetData() {
-  ShowStoredCash(CurrencyText.get());
-  RestoreSettings(Glows());
+  ShowStoredCash(engine(), CurrencyText.get());
+  RestoreSettings(engine(), Glows());
 }
 
 Routine PlayUI::WaitForAdOnComplete() { return WaitForAdThenOpen(LevelCompletePanel); }

@@ -2,7 +2,7 @@
 // level and the outward links; the settings controls are the shared ones.
 #include "level/play_ui.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "presentation/feedback_more_games_generic_share_manager.h"
 #include "state/game_manager.h"

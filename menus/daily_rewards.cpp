@@ -4,7 +4,7 @@
 
 #include "platform/clock/device_clock.h"
 #include "platform/clock/iso8601.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/image.h"
 #include "state/game_manager.h"

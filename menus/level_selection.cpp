@@ -5,7 +5,7 @@
 #include "menus/level_choice.h"
 #include "menus/menu_steps.h"
 #include "menus/settings_controls.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 
 namespace hf {
@@ -34,12 +34,12 @@ void LevelSelection::Awake() { SetData(); }
 void LevelSelection::Update() {
   auto* game = GameManager::Instance();
   if (!game || !game->IsCurrencyUpdated) return;
-  ShowStoredCash(CurrencyText.get());
+  ShowStoredCash(engine(), CurrencyText.get());
   game->IsCurrencyUpdated = false;
 }
 
 void LevelSelection::SetData() {
-  ShowStoredCash(CurrencyText.get());
+  ShowStoredCash(engine(), CurrencyText.get());
   CheckLevelsStatus();
   GetMaxLevelUnlockedIndex();
 }

@@ -2,7 +2,7 @@
 
 #include "advertising/ads_manager.h"
 #include "menus/menu_steps.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
 #include "presentation/feedback_more_games_generic_share_manager.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/engine.h"
 #include "menus/settings_controls.h"
+#include "platform/engine/engine.h"
 #include "state/look_settings.h"
 
 namespace hf {

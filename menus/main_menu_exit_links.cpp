@@ -3,7 +3,7 @@
 #include "menus/main_menu.h"
 #include "menus/menu_steps.h"
 #include "platform/app/application.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "presentation/feedback_more_games_generic_share_manager.h"
 
 namespace hf {

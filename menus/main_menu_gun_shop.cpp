@@ -9,7 +9,7 @@
 
 #include "menus/main_menu.h"
 #include "menus/menu_steps.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
 #include "state/shop_purchase.h"

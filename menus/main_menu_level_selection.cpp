@@ -7,7 +7,7 @@
 #include "menus/level_choice.h"
 #include "menus/main_menu.h"
 #include "menus/menu_steps.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/scene_manager.h"
 
 namespace hf {

@@ -12,7 +12,7 @@
 #include "advertising/cp_interstitial_ad.h"
 #include "menus/main_menu.h"
 #include "menus/menu_steps.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
 #include "state/paint_item.h"

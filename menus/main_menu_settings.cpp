@@ -21,6 +21,6 @@ void MainMenu::OnBackFromSettingsClick() {
 }
 
 // The main menu shows no stored cash here: its cash texts come from UpdateCash.
-void MainMenu::SetSettingsData() { RestoreSettings(Glows()); }
+void MainMenu::SetSettingsData() { RestoreSettings(engine(), Glows()); }
 
 }  // namespace hf

@@ -3,7 +3,7 @@
 #include "advertising/cp_interstitial_ad.h"
 #include "menus/main_menu.h"
 #include "menus/menu_steps.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/tween/tween_system.h"
 #include "state/shop_purchase.h"
 

@@ -1,7 +1,7 @@
 #include "menus/privacy_and_gdpr_panel.h"
 
 #include "menus/menu_steps.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "presentation/feedback_more_games_generic_share_manager.h"
 

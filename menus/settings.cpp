@@ -1,6 +1,6 @@
 #include "menus/settings.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/links/url_opener.h"
 #include "presentation/feedback_more_games_generic_share_manager.h"
 #include "state/game_manager.h"
@@ -24,15 +24,15 @@ void Settings::Awake() { _instance = this; }
 void Settings::Start() { SetData(); }
 
 void Settings::SetData() {
-  ShowStoredCash(CurrencyText.get());
-  RestoreSettings(Glows());
+  ShowStoredCash(engine(), CurrencyText.get());
+  RestoreSettings(engine(), Glows());
 }
 
 // The cash notice is one-shot: whichever screen sees it first refreshes and clears it.
 void Settings::Update() {
   auto* game = GameManager::Instance();
   if (!game || !game->IsCurrencyUpdated) return;
-  ShowStoredCash(CurrencyText.get());
+  ShowStoredCash(engine(), CurrencyText.get());
   game->IsCurrencyUpdated = false;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/app/application.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/text.h"
 #include "presentation/feedback_more_games_generic_share_manager.h"
@@ -17,8 +17,8 @@ void SetGlow(const ObjectRef& glow, bool on) {
   if (auto* o = glow.get()) o->SetActive(on);
 }
 
-void SelectQuality(int n, const GlowSet& glows) {
-  Engine::Current().Get<Application>().SetQualityLevel(n);
+void SelectQuality(Engine& engine, int n, const GlowSet& glows) {
+  engine.Get<Application>().SetQualityLevel(n);
   SetGlow(glows.LowGraphicsGlow, n == 0);
   SetGlow(glows.MediumGraphicsGlow, n == 1);
   SetGlow(glows.HighGraphicsGlow, n == 2);
@@ -37,10 +37,10 @@ bool IsQualityLevel(int n) { return n >= 0 && n < kQualityLevels; }
 
 }  // namespace
 
-void ApplyQualityChoice(int n, const GlowSet& glows) {
+void ApplyQualityChoice(Engine& engine, int n, const GlowSet& glows) {
   if (IsQualityLevel(n)) {
-    SelectQuality(n, glows);
-    Engine::Current().store().SetInt(GameUtils::QUALITY_LEVEL, n);
+    SelectQuality(engine, n, glows);
+    engine.store().SetInt(GameUtils::QUALITY_LEVEL, n);
   }
   PlayClickSound();
 }
@@ -53,13 +53,13 @@ void ApplySoundChoice(int s, const GlowSet& glows) {
   PlayClickSound();
 }
 
-void RestoreSettings(const GlowSet& glows) {
-  auto& store = Engine::Current().store();
+void RestoreSettings(Engine& engine, const GlowSet& glows) {
+  auto& store = engine.store();
   float level = store.GetFloat(GameUtils::SOUND_VOLUME, kSoundOnDecibels);
   if (level == kSoundOffDecibels) ShowSound(false, glows);
   else if (level == kSoundOnDecibels) ShowSound(true, glows);
   int quality = store.GetInt(GameUtils::QUALITY_LEVEL, kDefaultQualityLevel);
-  if (IsQualityLevel(quality)) SelectQuality(quality, glows);
+  if (IsQualityLevel(quality)) SelectQuality(engine, quality, glows);
 }
 
 void PlayClickSound() {
@@ -71,8 +71,8 @@ void FollowLink(LinkAction action) {
   PlayClickSound();
 }
 
-void ShowStoredCash(Text* label) {
-  if (label) label->text = std::to_string(Engine::Current().store().GetInt(GameUtils::TAG_CURRENCY, 0));
+void ShowStoredCash(Engine& engine, Text* label) {
+  if (label) label->text = std::to_string(engine.store().GetInt(GameUtils::TAG_CURRENCY, 0));
 }
 
 }  // namespace hf

@@ -8,6 +8,7 @@
 
 namespace hf {
 
+class Engine;
 class FeedbackMoreGamesGenericShareManager;
 class Text;
 
@@ -24,13 +25,13 @@ struct GlowSet {
 };
 
 // Quality preset n (0..2): selected, highlighted, stored under "QualityLevel" (no save), then the click.
-void ApplyQualityChoice(int n, const GlowSet& glows);
+void ApplyQualityChoice(Engine& engine, int n, const GlowSet& glows);
 // s = 1 sound on, s = 0 sound off; any other value changes nothing. The click comes last either way.
 void ApplySoundChoice(int s, const GlowSet& glows);
 // The highlights and the preset from the store, without storing and without a click.
-void RestoreSettings(const GlowSet& glows);
+void RestoreSettings(Engine& engine, const GlowSet& glows);
 // The stored cash ("Curreny") as plain decimal text.
-void ShowStoredCash(Text* label);
+void ShowStoredCash(Engine& engine, Text* label);
 
 // The button click, when a sound manager is there to play it.
 void PlayClickSound();
@@ -44,9 +45,9 @@ void FollowLink(LinkAction action);
 // screen's own Reflect lists both where they belong.
 class SettingsControlsScreen : public Component, public GlowSet {
  public:
-  void OnLowGraphicsButtonClick() { ApplyQualityChoice(0, Glows()); }
-  void OnMediumGraphicsButtonClick() { ApplyQualityChoice(1, Glows()); }
-  void OnHighGraphicsButtonClick() { ApplyQualityChoice(2, Glows()); }
+  void OnLowGraphicsButtonClick() { ApplyQualityChoice(engine(), 0, Glows()); }
+  void OnMediumGraphicsButtonClick() { ApplyQualityChoice(engine(), 1, Glows()); }
+  void OnHighGraphicsButtonClick() { ApplyQualityChoice(engine(), 2, Glows()); }
   void OnSoundsOnOffButtonClick(int s) { ApplySoundChoice(s, Glows()); }
 
  protected:

@@ -2,8 +2,8 @@
 
 #include "platform/bridge/java_bridge.h"
 #include "platform/bridge/java_names.h"
-#include "platform/core/engine.h"
 #include "platform/core/single_instance.h"
+#include "platform/engine/engine.h"
 #include "platform/links/url_opener.h"
 
 namespace hf {

@@ -1,8 +1,8 @@
 #include "presentation/sound_manager.h"
 
 #include "platform/audio/audio_system.h"
-#include "platform/core/engine.h"
 #include "platform/core/single_instance.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
 
@@ -24,7 +24,7 @@ void SoundManager::Reflect(TypeBuilder<SoundManager>& t) {
 
 Ref<SoundManager> SoundManager::_instance;
 
-SoundManager* SoundManager::Instance() { return FindAndClaim(_instance); }
+SoundManager* SoundManager::Instance() { return FindAndClaim(_instance, RunningWorld()); }
 
 // A copy brought by a later scene removes itself; the first manager and its music carry on.
 void SoundManager::Awake() { ClaimOrDestroy(_instance, *this); }

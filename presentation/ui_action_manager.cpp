@@ -1,6 +1,6 @@
 #include "presentation/ui_action_manager.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/tween/tween_system.h"
 
 namespace hf {
@@ -42,7 +42,7 @@ const Vec3 kFullSize{1, 1, 1};
 const Vec3 kSidewaysPunch{10, 0, 0};
 const PunchOptions kLogoPunch{.punch = Vec3(20), .duration = 0.2f, .vibrato = 1, .elasticity = 1};
 
-TweenSystem& Tweens() { return Engine::Current().Get<TweenSystem>(); }
+TweenSystem& Tweens(Engine& engine) { return engine.Get<TweenSystem>(); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void UIActionManager::OnDisable() {
   if (Blinks()) CancelInvoke("BlinkEye");
   if (actionType == ActionType::SCALEONE) SetDefaultColor();
   // Left where the animation put it; image fades and pending calls go on.
-  Tweens().Kill(&gameObject());
+  Tweens(engine()).Kill(&gameObject());
 }
 
 bool UIActionManager::Blinks() const {
@@ -82,21 +82,21 @@ ShakeOptions UIActionManager::ShakeCycle() const {
 }
 
 void UIActionManager::ShakeScale() {
-  Tweens().ShakeScale(&gameObject(), ShakeCycle()).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
+  Tweens(engine()).ShakeScale(&gameObject(), ShakeCycle()).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
 }
 
 void UIActionManager::ShakePosition() {
-  Tweens().ShakePosition(&gameObject(), ShakeCycle()).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
+  Tweens(engine()).ShakePosition(&gameObject(), ShakeCycle()).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
 }
 
 void UIActionManager::Punch() {
   PunchOptions punch{
       .punch = kSidewaysPunch, .duration = PDuration, .vibrato = PVibrato, .elasticity = PElasticity, .snapping = false};
-  Tweens().PunchPosition(&gameObject(), punch).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
+  Tweens(engine()).PunchPosition(&gameObject(), punch).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
 }
 
 void UIActionManager::ScaleOne() {
-  Tweens().ScaleTo(&gameObject(), kFullSize, kGrowSeconds);
+  Tweens(engine()).ScaleTo(&gameObject(), kFullSize, kGrowSeconds);
   Invoke("FadeImages", kFadeDelaySeconds);
 }
 
@@ -106,12 +106,12 @@ void UIActionManager::BlinkEye() {
 
 void UIActionManager::PunchLogo() {
   if (auto* image = gameObject().GetComponent<Image>()) image->SetEnabled(true);
-  Tweens().PunchScale(&gameObject(), kLogoPunch);
+  Tweens(engine()).PunchScale(&gameObject(), kLogoPunch);
 }
 
 void UIActionManager::DoScale() {
   SceneObject* parent = gameObject().Parent();
-  if (parent) Tweens().ScaleTo(parent, Vec3(1.01f), kPulseSeconds);
+  if (parent) Tweens(engine()).ScaleTo(parent, Vec3(1.01f), kPulseSeconds);
   Invoke("ResetScale", kPulseResetDelaySeconds);
 }
 
@@ -121,7 +121,7 @@ void UIActionManager::ResetScale() {
 
 void UIActionManager::FadeImages() {
   for (auto& image : ImagesToFade)
-    if (image) Tweens().FadeTo(image, 0, kFadeSeconds);
+    if (image) Tweens(engine()).FadeTo(image, 0, kFadeSeconds);
 }
 
 void UIActionManager::SetDefaultColor() {

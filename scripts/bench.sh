@@ -135,19 +135,37 @@ with tempfile.TemporaryDirectory() as data, tempfile.NamedTemporaryFile("w", suf
     subprocess.run(headless, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)  # warm the caches
     row("start-up: headless 'frames 1', whole process", median_wall(headless, env, 11), "ms", 15, "<=",
         note="includes the quit's durable save")
-    firsts = []
-    if os.environ.get("DISPLAY"):
-        env["HF_REPORT_FIRST_PICTURE"] = "1"
-        for _ in range(6):
+    # The window's start-up, from the moment the game is started to each step it marks on the way to the
+    # first picture ("first picture" is its swap of the first drawn frame). Mesa keeps what it compiles of
+    # the shaders in a disk cache, so a second start compiles less: both are measured, each in a cache of
+    # its own (a cold start in an empty one, a warm one in one that a first start has filled).
+    def window_starts(runs, cache_for_run):
+        steps = {}
+        for i in range(runs):
+            run_env = dict(env, HF_REPORT_FIRST_PICTURE="1", MESA_SHADER_CACHE_DIR=cache_for_run(i))
             t0 = time.time_ns()
-            p = subprocess.run([huefire, "--frames", "1", "--data-dir", data], env=env,
+            p = subprocess.run([huefire, "--frames", "1", "--data-dir", data], env=run_env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
             for line in p.stderr.splitlines():
-                if "first picture at" in line:
-                    firsts.append((int(line.split()[-2]) - t0) / 1e6)
-        firsts = firsts[1:]  # the first run warms the caches
-    row("start-up: to the first picture in the window", statistics.median(firsts) if firsts else None, "ms", 100,
+                if line.startswith("huefire: ") and line.endswith(" ns") and " at " in line:
+                    step = line[len("huefire: "):line.rindex(" at ")]
+                    steps.setdefault(step, []).append((int(line.split()[-2]) - t0) / 1e6)
+        return {step: statistics.median(times) for step, times in steps.items()}
+
+    warm, cold = {}, {}
+    if os.environ.get("DISPLAY"):
+        with tempfile.TemporaryDirectory() as caches:
+            window_starts(1, lambda i: os.path.join(caches, "warm"))  # fills the warm cache and the page cache
+            warm = window_starts(5, lambda i: os.path.join(caches, "warm"))
+            cold = window_starts(5, lambda i: os.path.join(caches, f"cold{i}"))
+    row("start-up: to the first picture in the window, shader cache warm", warm.get("first picture"), "ms", 100,
         "<=")
+    row("start-up: to the first picture in the window, shader cache cold", cold.get("first picture"), "ms", 100,
+        "<=", note="a first start on the machine, or after a driver update")
+    last = 0
+    for step, at in warm.items():  # in the order the game marked them, the first picture last
+        rows.append((f"  start-up step (warm): {step}", f"{at:.1f} ms", "", f"+{at - last:.1f} ms"))
+        last = at
 
 w = [max(len(r[i]) for r in rows) for i in range(3)]
 print(f"{'figure':<{w[0]}}  {'measured':>{w[1]}}  {'goal':<{w[2]}}  verdict")

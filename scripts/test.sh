@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test twice: a normal build
+# Installs what is missing, checks that the C++ sources are formatted
+# (scripts/format.sh --check), builds, and runs every test twice: a normal build
 # and one under AddressSanitizer + UndefinedBehaviorSanitizer. Then every fuzz
 # harness runs for a short while (its seeds first) and any finding fails.
 set -euo pipefail
@@ -7,6 +8,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 export SDL_AUDIODRIVER=dummy
+
+# Unformatted code fails at once, before the long builds.
+bash scripts/format.sh --check
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_WERROR=ON
 cmake --build build -j"$jobs"

@@ -1,8 +1,8 @@
 #include "state/game_manager.h"
 
 #include "platform/app/application.h"
-#include "platform/core/engine.h"
 #include "platform/core/single_instance.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
 #include "state/look_settings.h"
@@ -48,7 +48,7 @@ void GameManager::Reflect(TypeBuilder<GameManager>& t) {
   HF_ROUTINE(t, GamePlayTime);
 }
 
-GameManager* GameManager::Instance() { return FindAndClaim(_instance); }
+GameManager* GameManager::Instance() { return FindAndClaim(_instance, RunningWorld()); }
 
 // A later scene's copy removes itself before it does anything else.
 void GameManager::Awake() { ClaimOrDestroy(_instance, *this); }

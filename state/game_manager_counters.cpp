@@ -1,5 +1,5 @@
 // The tallies GameManager keeps in the store, and the play-time routine.
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "state/game_manager.h"
 #include "state/game_utils.h"

@@ -1,5 +1,5 @@
 // Restoring and granting the lock states of guns, paints and levels.
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "state/game_manager.h"
 #include "state/game_utils.h"

@@ -1,7 +1,7 @@
 #include "app/driver/condition.h"
 
 #include "app/driver/value_text.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

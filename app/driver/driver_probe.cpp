@@ -1,6 +1,6 @@
 #include "app/driver/driver_probe.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
 

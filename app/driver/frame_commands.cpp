@@ -2,8 +2,8 @@
 #include "app/driver/builtin_commands.h"
 #include "app/driver/condition.h"
 #include "app/driver/value_text.h"
-#include "platform/core/engine.h"
 #include "platform/core/reflection.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

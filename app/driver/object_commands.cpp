@@ -3,8 +3,8 @@
 #include "app/driver/expression.h"
 #include "app/driver/object_path.h"
 #include "app/driver/value_text.h"
-#include "platform/core/engine.h"
 #include "platform/core/type_info.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

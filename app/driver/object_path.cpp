@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "app/driver/member_read.h"
-#include "platform/core/engine.h"
 #include "platform/core/type_info.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

@@ -1,7 +1,7 @@
 // press Class.Handler [ARG]: clicks the button as a player would, in one frame.
 #include "app/driver/builtin_commands.h"
 #include "app/driver/press_check.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/pointer_input.h"
 
 namespace hf {

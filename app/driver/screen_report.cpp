@@ -1,6 +1,6 @@
 #include "app/driver/screen_report.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "platform/core/reflection.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

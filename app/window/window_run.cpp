@@ -3,14 +3,13 @@
 // font libraries stay out of headless runs.
 #include "app/window/window_module.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <tuple>
 
 #include "platform/desktop/clipboard_share_sink.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/clock/frame_pacer.h"
+#include "platform/clock/start_up_marks.h"
 #include "platform/app/application.h"
 #include "platform/input/input_state.h"
 
@@ -26,23 +25,15 @@ SessionOptions WithBackgroundSaves(SessionOptions options) {
   return options;
 }
 
-// For the start-up benchmark: the wall clock when the first picture is shown,
-// which the caller compares with the moment it started the game.
-void ReportFirstPicture() {
-  static bool reported = false;
-  if (reported || !std::getenv("HF_REPORT_FIRST_PICTURE")) return;
-  reported = true;
-  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
-  std::cerr << "huefire: first picture at " << ns.count() << " ns\n";
-}
-
 class WindowLoop {
  public:
   WindowLoop(DesktopBackend& backend, const SessionOptions& options, bool touchUi)
       : backend_(backend), session_(WithBackgroundSaves(options)) {
+    MarkStartUp("engine booted");
     if (touchUi) session_.engine().Get<InputState>().SetLastDevice(InputDevice::Touch);
     backend_.DescribeTo(session_.engine());
     backend_.AttachAudio(session_.engine());
+    MarkStartUp("audio up");
     InstallDesktopOutlets(session_.engine());
   }
   int RunRealTime();
@@ -50,13 +41,23 @@ class WindowLoop {
 
  private:
   bool Leaving() { return session_.engine().QuitRequested(); }
+  void RunFrame() {
+    if (!session_.SceneStarted()) {
+      session_.StartFirstScene();
+      MarkStartUp("first scene loaded");
+    }
+    session_.RunFrame();
+  }
   void DrawAndPresent() {
     backend_.HoldPointerFor(session_.engine());
     // Read every picture, so a quality chosen in the settings shows in the next one.
     backend_.SetQuality(session_.engine().Get<Application>().QualityLevel());
     backend_.Draw(session_.engine());
+    if (!presented_) MarkStartUp("first picture drawn");
     backend_.Present();
-    ReportFirstPicture();
+    // The benchmark's end point: the first picture handed to the window.
+    if (!presented_) MarkStartUp("first picture");
+    presented_ = true;
   }
   int End(int code) {
     session_.Shutdown();
@@ -65,6 +66,7 @@ class WindowLoop {
 
   DesktopBackend& backend_;
   GameSession session_;
+  bool presented_ = false;
 };
 
 int WindowLoop::RunRealTime() {
@@ -78,7 +80,7 @@ int WindowLoop::RunRealTime() {
       backend_.Wait(pacer.UntilNextStep());
       continue;
     }
-    for (int i = 0; i < steps && !Leaving(); ++i) session_.RunFrame();
+    for (int i = 0; i < steps && !Leaving(); ++i) RunFrame();
     DrawAndPresent();
   }
   return End(0);
@@ -90,7 +92,7 @@ int WindowLoop::RunFrames(int frames, const std::optional<std::filesystem::path>
       if (screenshot) std::cerr << "huefire: the window was closed before the screenshot\n";
       return End(screenshot ? 1 : 0);
     }
-    session_.RunFrame();
+    RunFrame();
     DrawAndPresent();
   }
   if (!screenshot) return End(0);

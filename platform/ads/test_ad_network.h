@@ -16,7 +16,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/ads/full_screen_presenter.h"
 #include "platform/ads/test_ad_network_settings.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

@@ -1,7 +1,7 @@
 #include "platform/ads/test_full_screen_ad.h"
 
 #include "platform/ads/full_screen_presenter.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

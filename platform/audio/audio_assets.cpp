@@ -4,7 +4,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_mixer_group.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

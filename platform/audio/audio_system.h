@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/audio_output.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

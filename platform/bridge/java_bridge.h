@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/bridge/java_object.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

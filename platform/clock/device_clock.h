@@ -8,7 +8,7 @@
 
 #include "platform/clock/local_time.h"
 #include "platform/core/device.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

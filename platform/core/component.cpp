@@ -1,16 +1,17 @@
 #include "platform/core/component.h"
 
-#include "platform/core/engine.h"
 #include "platform/core/reflection.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/scheduler.h"
 #include "platform/core/world.h"
+#include "platform/core/log.h"
 
 namespace hf {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
-// The world the object lives in holds its engine: no global needed.
-Engine& Component::engine() const { return owner_->world().engine(); }
+// What a component's routines and calls need comes from the world its object lives in.
+WorldHost& Component::host() const { return owner_->world().host(); }
 
 bool Component::IsDestroyed() const { return !owner_ || owner_->IsDestroyed(); }
 
@@ -29,42 +30,42 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (IsDestroyed() || !owner_->ActiveInHierarchy()) {
-    engine().log().Write("routine not started: " + owner_->Name() + " is inactive");
+    host().log().Write("routine not started: " + owner_->Name() + " is inactive");
     return {};
   }
-  return engine().scheduler().Start(*this, std::move(routine));
+  return host().scheduler().Start(*this, std::move(routine));
 }
 
 RoutineHandle Component::StartRoutine(const std::string& operationName) {
   auto* m = Type().FindMethod(operationName);
   if (!m || !m->makeRoutine) {
-    engine().log().Write("no routine named " + operationName + " on " + Type().name);
+    host().log().Write("no routine named " + operationName + " on " + Type().name);
     return {};
   }
   return StartRoutine(m->makeRoutine(*this));
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {
-  engine().scheduler().Stop(handle);
+  host().scheduler().Stop(handle);
   handle = {};
 }
 
-void Component::StopAllRoutines() { engine().scheduler().StopAll(*this); }
+void Component::StopAllRoutines() { host().scheduler().StopAll(*this); }
 
 void Component::Invoke(const std::string& operation, float delaySeconds) {
-  engine().scheduler().Invoke(*this, operation, delaySeconds);
+  host().scheduler().Invoke(*this, operation, delaySeconds);
 }
 
 void Component::InvokeRepeating(const std::string& operation, float delaySeconds, float intervalSeconds) {
-  engine().scheduler().Invoke(*this, operation, delaySeconds, intervalSeconds);
+  host().scheduler().Invoke(*this, operation, delaySeconds, intervalSeconds);
 }
 
-void Component::CancelInvoke(const std::string& operation) { engine().scheduler().Cancel(*this, operation); }
+void Component::CancelInvoke(const std::string& operation) { host().scheduler().Cancel(*this, operation); }
 
-void Component::CancelInvoke() { engine().scheduler().CancelAll(*this); }
+void Component::CancelInvoke() { host().scheduler().CancelAll(*this); }
 
 bool Component::IsInvoking(const std::string& operation) const {
-  return engine().scheduler().IsInvoking(*this, operation);
+  return host().scheduler().IsInvoking(*this, operation);
 }
 
 bool Component::CallOperation(const std::string& name, const std::vector<std::string>& args) {

@@ -15,6 +15,7 @@ namespace hf {
 
 class SceneObject;
 class Engine;
+class WorldHost;
 struct Transform;
 
 class Component : public Reflectable, public std::enable_shared_from_this<Component> {
@@ -28,6 +29,8 @@ class Component : public Reflectable, public std::enable_shared_from_this<Compon
 
   SceneObject& gameObject() const { return *owner_; }
   Transform& transform() const;
+  // The engine running this component's world; defined by the engine layer
+  // (platform/engine/engine.cpp), which hosts every world: core knows only WorldHost.
   Engine& engine() const;
   bool IsDestroyed() const;
   // Behaviour switch of the component itself (an image's enabled state, for instance).
@@ -54,6 +57,7 @@ class Component : public Reflectable, public std::enable_shared_from_this<Compon
  private:
   friend class SceneObject;
   friend class World;
+  WorldHost& host() const;
   SceneObject* owner_ = nullptr;
   uint64_t order_ = 0;  // the world's update order: its object's creation order, then its place on the object
   bool enabled_ = true;

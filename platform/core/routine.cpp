@@ -1,6 +1,8 @@
 #include "platform/core/routine.h"
 
-#include "platform/core/engine.h"
+#include <stdexcept>
+
+#include "platform/core/game_clock.h"
 
 namespace hf {
 
@@ -22,27 +24,58 @@ bool Routine::Step() {
   return Resume();
 }
 
-WaitCondition WaitSeconds(double seconds) {
-  auto& clock = Engine::Current().clock();
-  double target = clock.GameTicks() + clock.TicksFor(seconds);
-  return {[&clock, target] { return clock.GameTicks() >= target; }};
+void WaitCondition::await_suspend(Routine::Handle h) {
+  auto& promise = h.promise();
+  if (timed == Clock::None) {
+    promise.waitOver = std::move(over);
+    return;
+  }
+  // Thrown into the routine, as any failing step: the scheduler logs it and drops the routine.
+  if (!promise.clock) throw std::logic_error("a timed wait in a routine no scheduler runs");
+  const GameClock* clock = promise.clock;
+  if (timed == Clock::Game) {
+    double target = clock->GameTicks() + clock->TicksFor(seconds);
+    promise.waitOver = [clock, target] { return clock->GameTicks() >= target; };
+  } else {
+    double target = clock->RealTicks() + clock->TicksFor(seconds);
+    promise.waitOver = [clock, target] { return clock->RealTicks() >= target; };
+  }
 }
 
-WaitCondition WaitRealSeconds(double seconds) {
-  auto& clock = Engine::Current().clock();
-  double target = clock.RealTicks() + clock.TicksFor(seconds);
-  return {[&clock, target] { return clock.RealTicks() >= target; }};
+namespace {
+WaitCondition Timed(WaitCondition::Clock clock, double seconds) {
+  WaitCondition wait;
+  wait.timed = clock;
+  wait.seconds = seconds;
+  return wait;
 }
+}  // namespace
 
-WaitCondition WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+WaitCondition WaitSeconds(double seconds) { return Timed(WaitCondition::Clock::Game, seconds); }
 
-RunToEndAwaiter RunToEnd(Routine& inner) {
-  inner.Resume();
-  return {&inner};
+WaitCondition WaitRealSeconds(double seconds) { return Timed(WaitCondition::Clock::Real, seconds); }
+
+WaitCondition WaitUntil(std::function<bool()> condition) {
+  WaitCondition wait;
+  wait.over = std::move(condition);
+  return wait;
 }
 
 WaitCondition NextFrame() {
-  return {[] { return true; }};
+  return WaitUntil([] { return true; });
+}
+
+RunToEndAwaiter RunToEnd(Routine& inner) { return {&inner}; }
+
+bool RunToEndAwaiter::await_suspend(Routine::Handle h) const {
+  if (h.promise().clock) inner->UseClock(*h.promise().clock);
+  if (!inner->Resume()) return false;
+  Routine* r = inner;
+  h.promise().waitOver = [r] {
+    r->Step();
+    return r->Done();
+  };
+  return true;
 }
 
 }  // namespace hf

@@ -11,11 +11,16 @@
 
 namespace hf {
 
+class GameClock;
+
 class Routine {
  public:
   struct promise_type {
     std::function<bool()> waitOver;  // empty: runnable
     std::exception_ptr error;
+    // The clock of the world running the routine (set by the scheduler that starts it):
+    // a timed wait reads it as the routine suspends.
+    const GameClock* clock = nullptr;
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -44,6 +49,10 @@ class Routine {
   bool Step();
   // Resumes unconditionally (the first step).
   bool Resume();
+  // The clock its timed waits count on; set before the first step.
+  void UseClock(const GameClock& clock) {
+    if (h_) h_.promise().clock = &clock;
+  }
 
  private:
   void Reset() {
@@ -59,11 +68,17 @@ struct RoutineHandle {
   explicit operator bool() const { return id != 0; }
 };
 
-// Awaitable that installs a wait condition on the awaiting routine.
+// Awaitable that installs a wait condition on the awaiting routine. A timed wait
+// carries only its length: its end is fixed when the routine suspends on it, by
+// the clock of the routine's world, so a wait begun at tick T ends on the first
+// frame whose ticks reach T + TicksFor(seconds).
 struct WaitCondition {
-  std::function<bool()> over;
+  enum class Clock { None, Game, Real };
+  std::function<bool()> over;  // untimed waits
+  Clock timed = Clock::None;
+  double seconds = 0;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) { h.promise().waitOver = std::move(over); }
+  void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
 
@@ -79,16 +94,12 @@ WaitCondition NextFrame();
 // frame by frame within this routine's own turn, until it ends. Keep the inner
 // routine in a local (`auto core = Core(); co_await RunToEnd(core);`): g++ 12
 // destroys temporaries of a co_await expression twice.
+// The inner routine counts its waits on the outer one's clock; its first step runs
+// as the outer one suspends, and when that step ends it the outer one goes on at once.
 struct RunToEndAwaiter {
   Routine* inner;
   bool await_ready() const { return inner->Done(); }
-  void await_suspend(Routine::Handle h) const {
-    Routine* r = inner;
-    h.promise().waitOver = [r] {
-      r->Step();
-      return r->Done();
-    };
-  }
+  bool await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };
 RunToEndAwaiter RunToEnd(Routine& inner);

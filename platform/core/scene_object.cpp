@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "platform/core/type_info.h"
 #include "platform/core/world.h"
 

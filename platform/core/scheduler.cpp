@@ -20,6 +20,7 @@ bool Owns(const std::weak_ptr<Component>& w, const Component& c) {
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   if (!routine.Valid()) return {};
+  routine.UseClock(clock_);
   auto run = std::make_unique<Running>(Running{nextId_++, owner.weak_from_this(), std::move(routine)});
   RoutineHandle handle{run->id};
   Running& ref = *run;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
@@ -31,14 +30,13 @@ bool ClaimOrDestroy(Ref<T>& slot, T& self) {
   return true;
 }
 
-// The instance, else the first active T of the running engine's world, which is
-// claimed; null when there is neither (or no engine). Never makes one.
+// The instance, else the first active T of `world`, which is claimed; null when
+// there is neither (or no world). Never makes one.
 template <class T>
-T* FindAndClaim(Ref<T>& slot) {
+T* FindAndClaim(Ref<T>& slot, World* world) {
   if (auto* claimed = slot.get()) return claimed;
-  auto* engine = Engine::CurrentOrNull();
-  if (!engine) return nullptr;
-  auto* found = engine->world().template FindObjectOfType<T>();
+  if (!world) return nullptr;
+  auto* found = world->template FindObjectOfType<T>();
   if (found) ClaimInstance(slot, *found);
   return found;
 }

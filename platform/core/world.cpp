@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/component.h"
-#include "platform/core/engine.h"
+#include "platform/core/scheduler.h"
 #include "platform/core/type_info.h"
 
 namespace hf {
@@ -40,8 +40,8 @@ void World::FlushDestroyed() {
         if (c->enabledCalled_) c->OnDisable();
         c->enabledCalled_ = false;
         if (c->awoken_) c->OnDestroy();
-        engine_.scheduler().StopAll(*c);
-        engine_.scheduler().CancelAll(*c);
+        host_.scheduler().StopAll(*c);
+        host_.scheduler().CancelAll(*c);
       }
     }
     for (auto& obj : batch) {
@@ -182,7 +182,7 @@ void World::DeactivateComponent(Component& c) {
     c.OnDisable();
   }
   // As in the usual engines: routines stop when their object goes inactive; delayed calls go on.
-  if (!c.owner_->ActiveInHierarchy()) engine_.scheduler().StopAll(c);
+  if (!c.owner_->ActiveInHierarchy()) host_.scheduler().StopAll(c);
 }
 
 void World::EndBuild(const std::vector<SceneObject*>& created) {

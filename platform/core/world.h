@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/core/scene_object.h"
+#include "platform/core/world_host.h"
 
 namespace hf {
 
-class Engine;
 class TypeInfo;
 
 // Hears of the changes that alter what a scene holds, as they happen, so a
@@ -26,9 +26,10 @@ class WorldWatcher {
 
 class World {
  public:
-  explicit World(Engine& engine) : engine_(engine) {}
+  explicit World(WorldHost& host) : host_(host) {}
   ~World();
-  Engine& engine() { return engine_; }
+  // The clock, scheduler and log of whoever runs this world (the engine).
+  WorldHost& host() { return host_; }
 
   // New objects are active; parent null makes a root object of the current scene.
   SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
@@ -92,7 +93,7 @@ class World {
   std::vector<Component*> updateBatch_;               // kept for its capacity
   std::vector<TypeBucket> byType_;
   std::vector<std::shared_ptr<SceneObject>> destroyQueue_;
-  Engine& engine_;
+  WorldHost& host_;
   std::vector<WorldWatcher*> watchers_;
   std::string currentScene_;
   uint64_t nextOrder_ = 1;

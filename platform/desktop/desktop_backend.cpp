@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "platform/audio/audio_system.h"
-#include "platform/core/engine.h"
+#include "platform/clock/start_up_marks.h"
+#include "platform/engine/engine.h"
 #include "platform/gl/screenshot.h"
 #include "platform/desktop/sdl_audio_output.h"
 #include "platform/input/controls.h"
@@ -14,7 +15,9 @@ namespace hf {
 std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& settings, std::string& why) {
   auto window = SdlWindow::Open(settings, why);
   if (!window) return nullptr;
-  return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(window), settings.safeInset));
+  std::unique_ptr<DesktopBackend> backend(new DesktopBackend(std::move(window), settings.safeInset));
+  MarkStartUp("renderer made");
+  return backend;
 }
 
 void DesktopBackend::AttachAudio(Engine& engine) {

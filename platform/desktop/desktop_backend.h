@@ -35,7 +35,11 @@ class DesktopBackend {
   DesktopRenderer& renderer() { return renderer_; }
   // The last drawn picture, RGBA, top row first (call before Present).
   std::vector<uint8_t> ReadPicture(int& width, int& height) const;
-  void Present() { window_->Present(); }
+  // The pads are looked for once the first picture is shown.
+  void Present() {
+    window_->Present();
+    window_->StartPads();
+  }
   // Saves the last drawn picture (call before Present).
   bool SaveScreenshot(const std::filesystem::path& file, std::string& why) const;
 

@@ -1,7 +1,7 @@
 #include "platform/desktop/desktop_input.h"
 
-#include "platform/core/engine.h"
 #include "platform/desktop/key_map.h"
+#include "platform/engine/engine.h"
 #include "platform/input/controls.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/pointer_input.h"

@@ -29,6 +29,8 @@ class SdlWindow {
   void DrawableSize(int& width, int& height) const;
   void WindowSize(int& width, int& height) const;
   void Present() { SDL_GL_SwapWindow(window_); }
+  // Looks for game pads (the first picture does not wait for it).
+  void StartPads();
   // The context's version and renderer, for the log.
   std::string GlDescription() const;
 
@@ -37,6 +39,7 @@ class SdlWindow {
 
   SDL_Window* window_;
   SDL_GLContext context_;
+  bool padsStarted_ = false;
 };
 
 }  // namespace hf

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/gl/scene_view.h"
 #include "platform/ui/portrait_hint.h"
 
 namespace hf {
+
+DesktopRenderer::DesktopRenderer() = default;
+DesktopRenderer::~DesktopRenderer() = default;
 
 void DesktopRenderer::Draw(const World& world, const ScreenShape& shape) {
   if (shape.width <= 0 || shape.height <= 0 || shape.Portrait()) {
@@ -19,10 +23,34 @@ void DesktopRenderer::Draw(const World& world, const ScreenShape& shape) {
   glViewport(0, 0, shape.width, shape.height);
   glScissor(0, 0, shape.width, shape.height);
   glEnable(GL_SCISSOR_TEST);
-  auto tint = ui_.Prepare(world, shape);
-  scene_.Draw(world, whole, *quality_, tint.value_or(Color{0, 0, 0, 0}));
-  ui_.Draw(shape);
+  auto tint = ui_.Prepare(world, shape).value_or(Color{0, 0, 0, 0});
+  if (!scene_ && !ViewingCamera(world)) {
+    // Without a camera the 3D pass only clears. Its programs and llvmpipe's
+    // first blit of the off-screen picture cost more than the whole loading
+    // screen, so the game's first picture clears straight into the window and
+    // the 3D pass is made once it is shown, to be ready before any camera.
+    ClearOnly(tint, shape);
+    ui_.Draw(shape);
+    if (++clearOnlyPictures_ > 1) MakeScene();
+  } else {
+    if (!scene_) MakeScene();
+    scene_->Draw(world, whole, *quality_, tint);
+    ui_.Draw(shape);
+  }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void DesktopRenderer::MakeScene() {
+  scene_ = std::make_unique<SceneRenderer>();
+  scene_->SetAlwaysFineMeshes(alwaysFine_);
+}
+
+// What the 3D pass shows with no camera: black under the tint, at full opacity.
+void DesktopRenderer::ClearOnly(const Color& tint, const ScreenShape& shape) {
+  clearedSize_ = ScaledRenderSize(shape.width, shape.height, *quality_);
+  float a = std::clamp(tint.a, 0.0f, 1.0f);
+  glClearColor(tint.r * a, tint.g * a, tint.b * a, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace hf

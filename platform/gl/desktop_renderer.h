@@ -4,6 +4,7 @@
 // canvases, then overlays) laid out on the screen's shape. While the screen is
 // portrait, the hint to turn the phone is drawn instead. Needs the window's GL
 // context to be current.
+#include <memory>
 #include <string>
 
 #include "platform/gl/scene_renderer.h"
@@ -16,19 +17,39 @@ class World;
 
 class DesktopRenderer {
  public:
+  DesktopRenderer();
+  ~DesktopRenderer();
+  DesktopRenderer(const DesktopRenderer&) = delete;
+  DesktopRenderer& operator=(const DesktopRenderer&) = delete;
+
   void Draw(const World& world, const ScreenShape& shape);
   // The graphics quality (0 low .. 2 high) of the next pictures.
   void SetQuality(int qualityLevel) { quality_ = &QualityPresetFor(qualityLevel); }
   const QualityPreset& Quality() const { return *quality_; }
-  PixelSize LastRenderSize() const { return scene_.LastRenderSize(); }
+  PixelSize LastRenderSize() const { return scene_ ? scene_->LastRenderSize() : clearedSize_; }
   // Why texts are not drawn, or empty.
   const std::string& TextProblem() const { return ui_.TextProblem(); }
   void SetUiShortcuts(bool on) { ui_.SetShortcuts(on); }
+  // Whether the 3D pass (its programs, its off-screen picture) has been made yet.
+  bool SceneReady() const { return scene_ != nullptr; }
+  // Every round shape at the fine cut, to compare the coarse one against.
+  void SetAlwaysFineMeshes(bool on) {
+    alwaysFine_ = on;
+    if (scene_) scene_->SetAlwaysFineMeshes(on);
+  }
 
  private:
-  SceneRenderer scene_;
+  void ClearOnly(const Color& tint, const ScreenShape& shape);
+  void MakeScene();
+
+  // Made for the first picture with a camera, or the second one without
+  // (the start-up's first pictures show only the UI): see Draw.
+  std::unique_ptr<SceneRenderer> scene_;
   UiRenderer ui_;
   const QualityPreset* quality_ = &QualityPresetFor(1);
+  int clearOnlyPictures_ = 0;
+  bool alwaysFine_ = false;
+  PixelSize clearedSize_;
 };
 
 }  // namespace hf

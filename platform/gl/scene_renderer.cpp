@@ -115,6 +115,7 @@ MeshDetail SceneRenderer::DetailFor(PrimitiveMesh mesh, const glm::mat4& model) 
   constexpr float kFineFromRadiusPixels = 48;
   constexpr float kFarBelowRadiusPixels = 8;
   if (mesh == PrimitiveMesh::Box || mesh == PrimitiveMesh::Plane) return MeshDetail::Coarse;
+  if (alwaysFine_) return MeshDetail::Fine;
   float radius = 0.5f * std::max(glm::length(Vec3(model[0])), glm::length(Vec3(model[2])));
   float distance = glm::distance(Vec3(model[3]), eyePosition_);
   if (distance <= radius) return MeshDetail::Fine;

@@ -32,6 +32,7 @@ class SceneRenderer {
   void Draw(const World& world, const Viewport& viewport, const QualityPreset& quality, const Color& tint);
   // The size the last picture's 3D was drawn at.
   PixelSize LastRenderSize() const { return lastSize_; }
+  void SetAlwaysFineMeshes(bool on) { alwaysFine_ = on; }
 
  private:
   const GlMesh& MeshFor(PrimitiveMesh mesh, MeshDetail detail);
@@ -60,6 +61,7 @@ class SceneRenderer {
   // For the detail of round shapes: where the camera is and how many pixels a unit at distance 1 covers.
   Vec3 eyePosition_{0};
   float pixelsPerUnitAtOne_ = 0;
+  bool alwaysFine_ = false;
   SkyPass sky_;
   ShadowPass shadows_;
   RenderTarget target_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #ifdef __EMSCRIPTEN__
 #define STB_TRUETYPE_IMPLEMENTATION  // Debian's libstb is a host library; the browser build compiles its own
@@ -73,7 +72,15 @@ TrueTypeFont::TrueTypeFont(const std::string& fontFile) {
     return;
   }
   auto face = std::make_unique<Face>();
-  face->bytes.assign(std::istreambuf_iterator<char>(in), {});
+  // In large pieces (one character at a time was a share of the start-up), and no further than a font can be.
+  auto& bytes = face->bytes;
+  constexpr size_t kPiece = size_t{64} << 10;
+  while (in && bytes.size() <= kMaxFontBytes) {
+    size_t had = bytes.size();
+    bytes.resize(had + kPiece);
+    in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(kPiece));
+    bytes.resize(had + static_cast<size_t>(in.gcount()));
+  }
   if (face->bytes.size() > kMaxFontBytes || !LooksLikeTrueType(face->bytes) ||
       !stbtt_InitFont(&face->info, face->bytes.data(), stbtt_GetFontOffsetForIndex(face->bytes.data(), 0))) {
     problem_ = "font " + fontFile + " is not a TrueType font";

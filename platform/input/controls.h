@@ -9,7 +9,7 @@
 // the active MatchControls, if any.
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 #include "platform/input/touch_controls.h"
 

@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "platform/core/types.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

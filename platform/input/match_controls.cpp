@@ -1,6 +1,6 @@
 #include "platform/input/match_controls.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/input/controls.h"
 
 namespace hf {

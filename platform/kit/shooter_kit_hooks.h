@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

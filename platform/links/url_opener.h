@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/links/opener_backend.h"
 
 namespace hf {

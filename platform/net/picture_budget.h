@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/net/picture.h"
 #include "platform/render/texture.h"
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/engine.h"
 #include "platform/core/routine.h"
+#include "platform/engine/engine.h"
 #include "platform/net/http_client.h"
 
 namespace hf {

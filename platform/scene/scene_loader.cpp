@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "platform/audio/audio_assets.h"
-#include "platform/core/engine.h"
 #include "platform/core/reflection.h"
+#include "platform/engine/engine.h"
 #include "platform/render/material.h"
 #include "platform/scene/scene_values.h"
 #include "platform/scene/scene_vars.h"

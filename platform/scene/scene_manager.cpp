@@ -1,6 +1,6 @@
 #include "platform/scene/scene_manager.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/scene_loader.h"
 
 namespace hf {

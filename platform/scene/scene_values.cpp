@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

@@ -6,6 +6,7 @@
 namespace hf {
 
 // Easing curves in the usual Penner families. Names are the enumerator names.
+// clang-format off
 enum class Ease {
   Linear,
   InSine, OutSine, InOutSine,
@@ -19,6 +20,7 @@ enum class Ease {
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 inline constexpr Ease kDefaultEase = Ease::OutQuad;

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_options.h"
 #include "platform/tween/tween_record.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Clicks arrive as events of the frame's input step: the element under the
 // point is found then, as a real click would find it.
-#include "platform/core/engine.h"
 #include "platform/core/types.h"
+#include "platform/engine/engine.h"
 
 namespace hf {
 

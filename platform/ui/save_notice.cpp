@@ -1,7 +1,7 @@
 #include "platform/ui/save_notice.h"
 
 #include "platform/core/device.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

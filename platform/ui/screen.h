@@ -6,7 +6,7 @@
 // While the screen is portrait the game is not shown (the backend draws a
 // hint to turn the phone) and game time is held; while the game has no
 // focus its sound is silenced. A level reads Interrupted() to pause itself.
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/screen_shape.h"
 
 namespace hf {

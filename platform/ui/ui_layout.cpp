@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/world.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -47,10 +48,10 @@ void Collect(SceneObject* o, std::vector<SceneObject*>& out) {
 
 }  // namespace
 
-UiRect CanvasRect(World& world) { return world.engine().Get<Screen>().Shape().Canvas(); }
+UiRect CanvasRect(World& world) { return EngineOf(world).Get<Screen>().Shape().Canvas(); }
 
 UiRect ScreenArea(World& world) {
-  Vec2 size = world.engine().Get<Screen>().Shape().Size();
+  Vec2 size = EngineOf(world).Get<Screen>().Shape().Size();
   return {0, 0, size.x, size.y};
 }
 

@@ -44,6 +44,7 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const FailureCase kCases[] = {
     {.name = "UnreachableServer", .broken = Broken::List, .list = ListWithPicture("{base}/picture.png"),
      .unreachable = true},
@@ -66,6 +67,7 @@ const FailureCase kCases[] = {
      .list = ListWithPicture("http://192.0.2.1/p.png")},
     {.name = "PictureFromALocalFile", .broken = Broken::Picture, .list = ListWithPicture("file:///etc/passwd")},
 };
+// clang-format on
 
 class CpFailureTest : public CpFixture, public ::testing::WithParamInterface<FailureCase> {
  protected:

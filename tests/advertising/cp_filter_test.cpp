@@ -24,6 +24,7 @@ struct FilterCase {
 
 void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const FilterCase kCases[] = {
     {"CommentsTextAndOtherElementsGo",
      "<!-- promoted -->\n  loose text " + Ad("a") + "<banner>" + Ad("inner") + "</banner><![CDATA[x]]>" + Ad("b") +
@@ -68,6 +69,7 @@ const FilterCase kCases[] = {
     {"ASectionOfWhitespaceIsRefused", "\n    \n", false, {}},
     {"ASectionOfIncompleteAdsIsRefused", "<ad><identifier>x</identifier></ad><!-- none -->", false, {}},
 };
+// clang-format on
 
 class CpSectionTest : public EngineFixture {
  protected:

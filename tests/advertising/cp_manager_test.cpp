@@ -10,11 +10,13 @@ class CpManagerTest : public CpFixture {
   // Three sections of complete entries, each picture of a size of its own.
   std::string FullList() {
     std::string icon = ServePicture("icon", 4, 4), rect = ServePicture("rect", 8, 2), inter = ServePicture("inter", 16, 9);
+    // clang-format off
     return "<?xml version=\"1.0\"?>\n<cpads>\n  <!-- made by hand -->\n"
            "  <bannericonads>" + AdXml("com.other.icon", "https://store.example/icon", icon) + "</bannericonads>\n"
            "  <bannerrectads>" + AdXml("com.other.rect", "https://store.example/rect", rect) + "</bannerrectads>\n"
            "  <interstitialads>" + AdXml("com.other.inter", "market://details?id=com.other.inter", inter) +
            "</interstitialads>\n</cpads>\n";
+    // clang-format on
   }
   CPManager& StartManager() {
     CPManager* manager = CPManager::Instance();

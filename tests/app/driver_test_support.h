@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/driver/script_runner.h"
+#include "app/driver_test_types.h"
+#include "app/shelf_scene.h"
 #include "support/engine_fixture.h"
 
 namespace hf::test {
@@ -28,6 +30,12 @@ class DriverTest : public ::testing::Test {
     std::ofstream(root_ / "assets" / "scenes" / (name + ".json")) << json;
   }
   void WriteMaterials(const std::string& json) { std::ofstream(root_ / "assets" / "materials.json") << json; }
+  // The shelf scene (tests/app/shelf_scene.h) as the first scene, its test types registered.
+  void WriteShelfScene() {
+    RegisterDriverTestTypes();
+    WriteScene("Loading", kShelfScene);
+    WriteMaterials(kShelfMaterials);
+  }
 
   SessionOptions Options(int fps = 60) const {
     SessionOptions o;

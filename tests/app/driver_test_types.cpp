@@ -1,6 +1,6 @@
 #include "app/driver_test_types.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace hf::test {
 

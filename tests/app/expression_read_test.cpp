@@ -17,9 +17,7 @@ class ExpressionRead : public DriverTest {
  protected:
   void SetUp() override {
     DriverTest::SetUp();
-    RegisterDriverTestTypes();
-    WriteScene("Loading", kShelfScene);
-    WriteMaterials(kShelfMaterials);
+    WriteShelfScene();
     session_ = std::make_unique<GameSession>(Options());
     ctx_ = std::make_unique<DriverContext>(*session_, out_);
     ctx_->EnsureSceneStarted();

@@ -16,9 +16,7 @@ class Runner : public DriverTest {
  protected:
   void SetUp() override {
     DriverTest::SetUp();
-    RegisterDriverTestTypes();
-    WriteScene("Loading", kShelfScene);
-    WriteMaterials(kShelfMaterials);
+    WriteShelfScene();
   }
   // Runs the lines and expects them all to pass.
   void Passes(const std::string& script, int fps = 60) {

@@ -6,8 +6,8 @@
 #include "app/register_all_types.h"
 #include "fuzz/fuzz_scratch.h"
 #include "platform/core/device.h"
-#include "platform/core/engine.h"
 #include "platform/core/world.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/scene_loader.h"
 
 namespace {

@@ -108,6 +108,7 @@ const SolidShape kPillar = SolidShape::Cylinder({0, 2, 0}, 1, 2);
 const SolidShape kBall = SolidShape::Sphere({0, 2, 0}, 1);
 const float kDiagonal = 1.1f / std::sqrt(2.0f);
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundSweep,
     ::testing::Values(
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"SphereHeadOn", kBall, {0, 2, -5}, {0, 2, 5}, true, {0, 2, -1.1f}, {0, 0, -1}},
         RoundCase{"PastTheSpheresBoundingCorner", kBall, {0.9f, 2.9f, -5}, {0.9f, 2.9f, 5}, false, {}, {}}),
     [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST(TurnedBox, IsMetOnItsOwnFaceWithItsOwnNormal) {
   auto box = SolidShape::Box({0, 1, 5}, {1, 1, 0.1f}, glm::angleAxis(glm::radians(30.0f), Vec3(0, 1, 0)));

@@ -38,6 +38,7 @@ class Brain : public ::testing::TestWithParam<BrainCase> {};
 
 TEST_P(Brain, ChoosesTheNextState) { EXPECT_EQ(NextEnemyState(GetParam().now, GetParam().senses), GetParam().next); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Brain,
     ::testing::Values(
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrainCase{"RestsOnceThePlayerIsOut", EnemyState::Attack, EnemySenses{}, EnemyState::Idle},
         BrainCase{"TheDeadStayDead", EnemyState::Dead, Senses(true), EnemyState::Dead}),
     [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST(Skill, GrowsWithTheLevel) {
   auto first = SkillForLevel(1), middle = SkillForLevel(10), last = SkillForLevel(20);

@@ -14,6 +14,7 @@ namespace {
 class UIActionFixture : public EngineFixture {
  protected:
   void Load(const std::string& actionType, const std::string& extraFields = "") {
+    // clang-format off
     Scene(R"({"objects": [{"name": "Canvas", "children": [
       {"name": "Element", "active": false, "scale": 0.3, "position": [40, 50, 0],
        "components": [{"type": "Image"}, {"type": "UIActionManager", "fields": {
@@ -21,6 +22,7 @@ class UIActionFixture : public EngineFixture {
          "ImagesToFade": ["Canvas/FadeA", "Canvas/FadeB"]}}]},
       {"name": "FadeA", "components": [{"type": "Image", "fields": {"color": [1, 0, 0, 0.5]}}]},
       {"name": "FadeB", "components": [{"type": "Image"}]}]}]})");
+    // clang-format on
     element = world().FindByPath("Canvas/Element");
     manager = element->GetComponent<UIActionManager>();
     image = element->GetComponent<Image>();

@@ -12,7 +12,7 @@
 
 #include "app/boot_engine.h"
 #include "platform/core/device.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"

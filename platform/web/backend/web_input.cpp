@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/input/controls.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/screen.h"
@@ -115,6 +115,7 @@ void ReadPad(InputState& input, const EmscriptenGamepadEvent& pad, std::array<bo
 }  // namespace
 
 std::optional<Key> KeyForCode(const std::string& code) {
+  // clang-format off
   static const std::pair<const char*, Key> kKeys[] = {
       {"KeyW", Key::W},         {"KeyA", Key::A},         {"KeyS", Key::S},
       {"KeyD", Key::D},         {"KeyQ", Key::Q},         {"KeyE", Key::E},
@@ -122,6 +123,7 @@ std::optional<Key> KeyForCode(const std::string& code) {
       {"ShiftLeft", Key::LeftShift}, {"ControlLeft", Key::LeftControl}, {"ArrowUp", Key::Up},
       {"ArrowDown", Key::Down}, {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
   };
+  // clang-format on
   for (const auto& [name, key] : kKeys)
     if (code == name) return key;
   return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include "platform/bridge/desktop_java_runtime.h"
 #include "platform/bridge/java_bridge.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/links/url_opener.h"
 
 namespace hf {

@@ -208,6 +208,39 @@ TEST_F(WindowMatchTest, TheMenuLooksTheSameDrawnWithoutItsShortcuts) {
   EXPECT_LE(worst, 2) << "a channel differs by " << worst;
 }
 
+// Round shapes are cut coarsely unless close enough to show their facets; a
+// player must not see the difference from cutting every one finely.
+TEST_F(WindowMatchTest, TheCoarseCutOfRoundShapesLooksLikeTheFineOne) {
+  auto& renderer = match_->backend().renderer();
+  size_t differingAnywhere = 0;
+  auto compare = [&](const std::string& what) {
+    int w = 0, h = 0;
+    auto coarse = match_->Picture(w, h);
+    renderer.SetAlwaysFineMeshes(true);
+    match_->Draw();
+    auto fine = match_->Picture(w, h);
+    renderer.SetAlwaysFineMeshes(false);
+    ASSERT_EQ(coarse.size(), fine.size());
+    size_t differing = 0;
+    for (size_t i = 0; i + 3 < coarse.size(); i += 4) {
+      int worst = 0;
+      for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(coarse[i + c] - fine[i + c]));
+      differing += worst > 20 ? 1 : 0;  // beyond 8% of a channel
+    }
+    differingAnywhere += differing;
+    EXPECT_LE(static_cast<double>(differing), 0.005 * static_cast<double>(w * h)) << what << ": " << differing;
+  };
+  match_->StartMainMenu();
+  match_->Run(120);
+  compare("main menu");
+  for (int level : {1, 10, 16, 17, 18, 20}) {
+    match_->StartLevel(level, 1);
+    match_->Run(30);
+    compare("level " + std::to_string(level));
+  }
+  EXPECT_GT(differingAnywhere, 0u) << "the fine cut was never drawn";
+}
+
 // Pictures for the kit's page: each arena with a full level's enemies in view.
 TEST_F(WindowMatchTest, EachArenaShowsItsEnemies) {
   for (int level : {16, 17, 18}) {

@@ -34,6 +34,7 @@ TEST_P(BannerPlacementTest, SitsAtItsAnchorWithItsSize) {
   EXPECT_FLOAT_EQ(same.y1, c.expected.y1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Placements, BannerPlacementTest,
     ::testing::Values(
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"AdaptiveFullWidthTop", AdSize::AnchoredAdaptive(AdSize::kFullWidth), AdPosition::Top, {0, 990, 1920, 1080}},
         PlacementCase{"AdaptiveNarrowBottom", AdSize::AnchoredAdaptive(400), AdPosition::Bottom, {760, 0, 1160, 50}}),
     [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
 
 class BannerViewTest : public AdNetworkFixture {
  protected:

@@ -117,6 +117,7 @@ std::string Damaged(const std::function<void(std::string&)>& damage) {
   return bytes;
 }
 
+// clang-format off
 const DamagedCase kDamaged[] = {
     {"Empty", [] { return std::string(); }, "not a RIFF file"},
     {"ShortHeader", [] { return std::string("RIFF\x04\0\0\0WAV", 11); }, "not a RIFF file"},
@@ -142,6 +143,7 @@ const DamagedCase kDamaged[] = {
     {"HalfSample", [] { return Riff(Fmt(1, 1, 22050, 16) + Chunk("data", "abc")); }, "inside a sample frame"},
     {"HalfStereoFrame", [] { return Riff(Fmt(1, 2, 22050, 16) + Data({1, 2, 3})); }, "inside a sample frame"},
 };
+// clang-format on
 
 class WavFileDamaged : public WavFileTest, public testing::WithParamInterface<DamagedCase> {};
 

@@ -95,6 +95,7 @@ TEST_P(WrongTypeTest, NamesFileObjectAndKey) {
   for (const char* word : GetParam().mustMention) EXPECT_NE(message.find(word), std::string::npos) << message;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, WrongTypeTest,
     ::testing::Values(
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"object A20", "more than 20000 objects"}},
         TypeCase{"UnknownKeyInACopy", R"([{"copies": 2, "name": "C{n}", "colour": 1}])", {"object C{n}", "colour"}}),
     [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST_F(SceneFileLimitsTest, AFaultInAnIncludedFragmentNamesTheFragment) {
   auto dir = FreshDir("scene-include");

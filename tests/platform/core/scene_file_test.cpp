@@ -36,6 +36,7 @@ TEST_P(BadSceneTest, FailsWithAMessageNamingTheFault) {
   EXPECT_TRUE(world().Objects().empty()) << "a failed load leaves nothing behind";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadSceneTest,
     ::testing::Values(
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown handler", R"({"objects": [{"name": "P", "components": [{"type": "LifecycleProbe"}, {"type": "Button", "onClick": [{"handler": "LifecycleProbe.Nope"}]}]}]})", "Nope"},
         BadScene{"bad path", R"({"objects": [{"name": "P", "components": [{"type": "Canvas", "fields": {"worldCamera": "Missing/Camera"}}]}]})", "Missing/Camera"},
         BadScene{"not json", R"({"objects": [)", "parse"}));
+// clang-format on
 
 TEST_F(SceneFileTest, ReferencesAndBindingsResolveByPath) {
   Scene(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

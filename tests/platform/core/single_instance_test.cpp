@@ -105,7 +105,7 @@ TEST_F(SingleInstanceHelper, FindClaimsTheFirstActiveOneOnly) {
   Scene(OneObject("On", "FoundProbe"));
   Scene(OneObject("Later", "FoundProbe"));
   Ref<FoundProbe> slot;
-  auto* found = FindAndClaim(slot);
+  auto* found = FindAndClaim(slot, &world());
   auto* on = world().FindByPath("On")->GetComponent<FoundProbe>();
   EXPECT_EQ(found, on);
   EXPECT_EQ(slot.get(), on);
@@ -117,26 +117,35 @@ TEST_F(SingleInstanceHelper, FindClaimsTheFirstActiveOneOnly) {
 TEST_F(SingleInstanceHelper, FindReturnsTheClaimedOneWhileItLives) {
   Scene(OneObject("On", "FoundProbe"));
   Ref<FoundProbe> slot;
-  auto* first = FindAndClaim(slot);
+  auto* first = FindAndClaim(slot, &world());
   Scene(OneObject("Later", "FoundProbe"));
   world().FindByPath("On")->SetActive(false);
-  EXPECT_EQ(FindAndClaim(slot), first);
+  EXPECT_EQ(FindAndClaim(slot, &world()), first);
   world().Destroy(&first->gameObject());
-  EXPECT_EQ(FindAndClaim(slot), world().FindByPath("Later")->GetComponent<FoundProbe>());
+  EXPECT_EQ(FindAndClaim(slot, &world()), world().FindByPath("Later")->GetComponent<FoundProbe>());
 }
 
 TEST_F(SingleInstanceHelper, FindNeverMakesOne) {
   Ref<FoundProbe> slot;
   auto before = world().Objects().size();
-  EXPECT_EQ(FindAndClaim(slot), nullptr);
+  EXPECT_EQ(FindAndClaim(slot, &world()), nullptr);
   EXPECT_FALSE(slot);
   EXPECT_EQ(world().Objects().size(), before);
 }
 
 TEST(SingleInstanceWithoutEngine, FindReturnsNone) {
-  ASSERT_EQ(Engine::CurrentOrNull(), nullptr);
+  ASSERT_EQ(RunningWorld(), nullptr);
   Ref<FoundProbe> slot;
-  EXPECT_EQ(FindAndClaim(slot), nullptr);
+  EXPECT_EQ(FindAndClaim(slot, RunningWorld()), nullptr);
+}
+
+TEST_F(SingleInstanceHelper, FindLooksOnlyInTheWorldItIsGiven) {
+  World other(engine());
+  auto* elsewhere = other.CreateObject("Elsewhere")->AddComponent<FoundProbe>();
+  Ref<FoundProbe> slot;
+  EXPECT_EQ(FindAndClaim(slot, &world()), nullptr);
+  EXPECT_EQ(FindAndClaim(slot, &other), elsewhere);
+  EXPECT_EQ(FindAndClaim(slot, &world()), elsewhere);  // claimed: the slot answers first
 }
 
 TEST_F(SingleInstanceHelper, MakeAddsANamedObjectWhoseAwakeClaimsIt) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
 
 #include "lifecycle_probe.h"
 #include "support/engine_fixture.h"
@@ -50,6 +53,130 @@ TEST_P(WaitLengthTest, WaitEndsOnTheFirstFrameItsClockHasPassed) {
 INSTANTIATE_TEST_SUITE_P(Steps, WaitLengthTest,
                          ::testing::Values(WaitCase{1.0, 60}, WaitCase{0.1, 6}, WaitCase{0.5, 30},
                                            WaitCase{5.0, 300}, WaitCase{64.0, 3840}, WaitCase{1.0 / 60, 1}));
+
+// A 0.5 s wait at 60 steps a second, begun at game tick T, ends on the first frame
+// whose game ticks reach T + 30, wherever in a frame (or between frames) it begins.
+TEST_F(TimingTest, HalfSecondWaitEndsThirtyTicksAfterItBegan) {
+  using Begin = std::function<void(LifecycleProbe&, int64_t& ended)>;
+  auto wait = [](const GameClock& clock, int64_t& ended) -> Routine {
+    co_await WaitSeconds(0.5);
+    ended = clock.FrameCount();
+  };
+  auto later = [](auto inner, const GameClock& clock, int64_t& ended) -> Routine {
+    co_await NextFrame();
+    auto core = inner(clock, ended);
+    co_await RunToEnd(core);
+  };
+  auto& clock = engine().clock();
+  struct Case {
+    const char* where;
+    Begin begin;
+    int64_t frames;  // after the frame the case is set up on
+  };
+  const Case cases[] = {
+      {"between frames", [&](LifecycleProbe& p, int64_t& e) { p.StartRoutine(wait(clock, e)); }, 30},
+      {"in an update",
+       [&](LifecycleProbe& p, int64_t& e) {
+         p.onUpdate = [&p, &e, &clock, wait, once = true]() mutable {
+           if (once) p.StartRoutine(wait(clock, e));
+           once = false;
+         };
+       },
+       31},
+      {"in a routine's later step",
+       [&](LifecycleProbe& p, int64_t& e) {
+         p.StartRoutine([](const GameClock& c, int64_t& ended) -> Routine {
+           co_await NextFrame();
+           co_await WaitSeconds(0.5);
+           ended = c.FrameCount();
+         }(clock, e));
+       },
+       31},
+      {"in an inner routine, between frames",
+       [&](LifecycleProbe& p, int64_t& e) {
+         p.StartRoutine([](auto w, const GameClock& c, int64_t& ended) -> Routine {
+           auto core = w(c, ended);
+           co_await RunToEnd(core);
+         }(wait, clock, e));
+       },
+       30},
+      {"in an inner routine, in a later step",
+       [&](LifecycleProbe& p, int64_t& e) { p.StartRoutine(later(wait, clock, e)); }, 31},
+  };
+  Frames(7);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    auto* probe = MakeProbe();
+    Frames(1);  // its Start has run: the case begins on a settled frame
+    int64_t setUp = clock.FrameCount(), ended = -1;
+    c.begin(*probe, ended);
+    Frames(40);
+    EXPECT_EQ(ended - setUp, c.frames);
+    world().Destroy(&probe->gameObject());
+  }
+}
+
+// Game and real waits under a time scale (or a held clock), begun on fractional game
+// ticks: each ends when its own clock has run the wait's length, and no sooner.
+struct ScaledWait {
+  float scale;
+  bool held;
+  bool real;
+  int frames;  // -1: not within ten seconds
+};
+
+class WaitUnderTimeScaleTest : public TimingTest, public ::testing::WithParamInterface<ScaledWait> {};
+
+TEST_P(WaitUnderTimeScaleTest, EndsWhenItsOwnClockHasRunTheLength) {
+  engine().clock().SetTimeScale(0.5f);
+  Frames(7);  // game ticks 3.5, real ticks 7
+  auto* probe = MakeProbe();
+  engine().clock().SetTimeScale(GetParam().scale);
+  engine().clock().SetHeld(GetParam().held);
+  bool done = false;
+  probe->StartRoutine([](bool real, bool& flag) -> Routine {
+    if (real)
+      co_await WaitRealSeconds(0.5);
+    else
+      co_await WaitSeconds(0.5);
+    flag = true;
+  }(GetParam().real, done));
+  EXPECT_EQ(FramesUntil(*this, [&] { return done; }, 600), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WaitUnderTimeScaleTest,
+                         ::testing::Values(ScaledWait{1, false, false, 30}, ScaledWait{0.5f, false, false, 60},
+                                           ScaledWait{2, false, false, 15}, ScaledWait{0, false, false, -1},
+                                           ScaledWait{1, true, false, -1}, ScaledWait{0, false, true, 30},
+                                           ScaledWait{0.25f, false, true, 30}, ScaledWait{1, true, true, 30}));
+
+// A second engine made later is the running one; the first engine's routines still count on
+// the first engine's clock.
+TEST_F(TimingTest, WaitsCountOnTheClockOfTheWorldRunningThem) {
+  auto* probe = MakeProbe();
+  Device otherDevice;
+  EngineOptions options;
+  options.dataDir = FreshDir("other-engine");
+  Engine other(options, otherDevice);
+  ASSERT_EQ(&Engine::Current(), &other);
+  bool done = false;
+  probe->StartRoutine([](bool& flag) -> Routine {
+    co_await WaitSeconds(0.5);
+    flag = true;
+  }(done));
+  EXPECT_EQ(FramesUntil(*this, [&] { return done; }, 60), 30);
+  EXPECT_EQ(other.clock().FrameCount(), 0);
+}
+
+TEST(TimedWait, InARoutineNoSchedulerRunsFails) {
+  bool done = false;
+  Routine routine = [](bool& flag) -> Routine {
+    co_await WaitSeconds(0.5);
+    flag = true;
+  }(done);
+  EXPECT_THROW(routine.Resume(), std::logic_error);
+  EXPECT_FALSE(done);
+}
 
 TEST_F(TimingTest, ManySmallWaitsDoNotDrift) {
   auto* probe = MakeProbe();

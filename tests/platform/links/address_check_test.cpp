@@ -17,6 +17,7 @@ TEST_P(AddressCheckTest, OnlyPlainWebAndStoreAddressesPass) {
   EXPECT_EQ(refusal.empty(), GetParam().allowed) << GetParam().address << ": " << refusal;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Addresses, AddressCheckTest,
     ::testing::Values(AddressCase{"https://play.google.com/store/apps/details?id=com.huefire.paintball", true},
@@ -36,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"https://huefire.example/\t", false},
                       AddressCase{"https://huefire.example/\x7f", false},
                       AddressCase{"https://hu\xc3\xa9" "fire.example", false}));
+// clang-format on
 
 TEST(AddressCheck, ATooLongAddressIsRefused) {
   EXPECT_TRUE(AddressRefusal("https://x.example/" + std::string(kMaxOpenAddressBytes, 'a')).size() > 0);

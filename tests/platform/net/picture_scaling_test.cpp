@@ -81,12 +81,14 @@ TEST_P(FitInsideTest, CutsEachSideToTheSlotAndNeverEnlarges) {
   EXPECT_EQ(FitInside(GetParam().picture, GetParam().fit), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sizes, FitInsideTest,
                          ::testing::Values(FitCase{{100, 50}, {200, 200}, {100, 50}},  // already fits
                                            FitCase{{4096, 4096}, {200, 200}, {200, 200}},
                                            FitCase{{4096, 4096}, {640, 200}, {640, 200}},  // stretched in the slot anyway
                                            FitCase{{300, 4000}, {640, 200}, {300, 200}},
                                            FitCase{{50, 50}, {0, -3}, {1, 1}}));           // a slot of nothing
+// clang-format on
 
 TEST(PictureScalingTest, A4096SquarePngDecodesIntoItsSlotWithoutItsFullSizeInMemory) {
   std::string png = GeneratedPng(4096, 4096);

@@ -12,6 +12,7 @@ TEST(StoreChooseFileSize, KeepsTheSizeWhileItFitsAndIsNotWasteful) {
   struct Case {
     size_t content, current, want;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, 4096},         {1, 0, 4096},          {4096, 0, 4096},       {4097, 0, 8192},
       {100, 4096, 4096},    {100, 8192, 8192},     {100, 12288, 4096},    {5000, 4096, 8192},
@@ -19,6 +20,7 @@ TEST(StoreChooseFileSize, KeepsTheSizeWhileItFitsAndIsNotWasteful) {
       {16 << 20, 16 << 20, 16 << 20},              {(8 << 20) + 1, 0, (8 << 20) + 4096},
       {(12 << 20), 24 << 20, 12 << 20},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.content) + " in " + std::to_string(c.current));
     EXPECT_EQ(store::ChooseFileSize(c.content, c.current), c.want);

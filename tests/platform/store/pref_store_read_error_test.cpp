@@ -7,15 +7,10 @@
 namespace hf::store_test {
 namespace {
 
-// prefs.a holds "first" (generation 1), prefs.b "second" (generation 2).
 class PrefStoreReadError : public ::testing::Test {
  protected:
   void SetUp() override {
-    PrefStore store(dir_.path());
-    for (const char* name : {"first", "second"}) {
-      store.SetString("name", name);
-      ASSERT_TRUE(store.Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveFirstAndSecond(dir_.path()));
     before_ = {ReadBytes(dir_.Slot(0)), ReadBytes(dir_.Slot(1))};
   }
   void ExpectFilesUntouched() {

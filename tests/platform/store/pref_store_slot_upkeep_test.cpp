@@ -58,16 +58,9 @@ INSTANTIATE_TEST_SUITE_P(NearTheEnd, PrefStoreGenerationWrap,
                                            WrapCase{"OneBeforeLast", kLast - 1, kLast - 2}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// prefs.a holds "first" (generation 1), prefs.b "second" (generation 2): prefs.a is next.
 class PrefStoreUpkeep : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PrefStore store(dir_.path());
-    for (const char* name : {"first", "second"}) {
-      store.SetString("name", name);
-      ASSERT_TRUE(store.Save());
-    }
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(SaveFirstAndSecond(dir_.path())); }
   void MakeDanglingLink(int slot) {
     fs::remove(dir_.Slot(slot));
     fs::create_symlink(dir_.File("gone") / "prefs", dir_.Slot(slot));

@@ -14,11 +14,13 @@ struct Moment {
 
 TEST(SaveWatch, SpeaksAfterThreeSecondsOfFailingSavesAndStopsAtTheFirstGoodOne) {
   SaveWatch watch;
+  // clang-format off
   const Moment timeline[] = {
       {0.0, false, ""},  {1.0, true, ""},  {2.0, true, ""},   {3.9, true, ""},
       {4.0, true, kCannotSaveNotice},     {9.0, true, kCannotSaveNotice}, {10.0, false, ""},
       {11.0, true, ""},  {13.9, true, ""}, {14.0, true, kCannotSaveNotice},
   };
+  // clang-format on
   for (const auto& m : timeline) EXPECT_STREQ(watch.Update(false, m.failed, m.at), m.shown) << "at " << m.at;
 }
 

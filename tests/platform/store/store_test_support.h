@@ -20,6 +20,16 @@ namespace hf::store_test {
 
 namespace fs = std::filesystem;
 
+// Two saves in `dir`: prefs.a holds "first" (generation 1), prefs.b "second" (generation 2),
+// so prefs.a is the next to be written.
+inline void SaveFirstAndSecond(const fs::path& dir) {
+  PrefStore store(dir);
+  for (const char* name : {"first", "second"}) {
+    store.SetString("name", name);
+    ASSERT_TRUE(store.Save());
+  }
+}
+
 inline fs::path TestTmpRoot() {
   const char* env = std::getenv("HF_TEST_TMP");
   return env && *env ? fs::path(env) : fs::temp_directory_path();

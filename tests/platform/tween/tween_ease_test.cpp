@@ -27,8 +27,10 @@ class EaseByName : public TweenFixture, public testing::WithParamInterface<std::
  protected:
   Ease LoadedEase() {
     RegisterType<EaseHolder>();
+    // clang-format off
     auto objects = Scene(R"({"objects": [{"name": "Holder", "components": [
         {"type": "EaseHolder", "fields": {"ease": ")" + GetParam() + R"("}}]}]})");
+    // clang-format on
     return objects.front()->GetComponent<EaseHolder>()->ease;
   }
 };

@@ -19,6 +19,7 @@ glm::vec4 Position(SceneObject& o, Image&) { return AsVec4(o.transform().localPo
 glm::vec4 Scale(SceneObject& o, Image&) { return AsVec4(o.transform().localScale); }
 glm::vec4 Tint(SceneObject&, Image& i) { return AsVec4(i.color); }
 
+// clang-format off
 const KindCase kKinds[] = {
     {"MoveLocalX", [](auto& t, auto& o, auto&) { return t.MoveLocalX(&o, -4000, 1); }, Position, false},
     {"ScaleTo", [](auto& t, auto& o, auto&) { return t.ScaleTo(&o, Vec3(3), 1); }, Scale, false},
@@ -30,6 +31,7 @@ const KindCase kKinds[] = {
     {"FadeTo", [](auto& t, auto&, auto& i) { return t.FadeTo(&i, 0, 1); }, Tint, true},
     {"ColorTo", [](auto& t, auto&, auto& i) { return t.ColorTo(&i, {0, 0, 0, 0}, 1); }, Tint, true},
 };
+// clang-format on
 
 class TweenEnds : public TweenFixture, public testing::WithParamInterface<KindCase> {
  protected:

@@ -23,6 +23,7 @@ glm::vec4 Position(SceneObject& o, Image&) { return AsVec4(o.transform().localPo
 glm::vec4 Scale(SceneObject& o, Image&) { return AsVec4(o.transform().localScale); }
 glm::vec4 Tint(SceneObject&, Image& i) { return AsVec4(i.color); }
 
+// clang-format off
 const TimingCase kTimings[] = {
     {"MoveLocalX", 1, 60, [](auto& t, auto& o, auto&) { return t.MoveLocalX(&o, 0.7f, 1); }, Position, {0.7f, 3, 5, 0}},
     {"MoveLocalY", 0.8f, 48, [](auto& t, auto& o, auto&) { return t.MoveLocalY(&o, 200, 0.8f); }, Position,
@@ -35,6 +36,7 @@ const TimingCase kTimings[] = {
     {"ColorTo", 0.3f, 18, [](auto& t, auto&, auto& i) { return t.ColorTo(&i, {0.2f, 0.4f, 0.6f, 0.3f}, 0.3f); }, Tint,
      {0.2f, 0.4f, 0.6f, 0.3f}},
 };
+// clang-format on
 
 class TweenTiming : public TweenFixture, public testing::WithParamInterface<TimingCase> {
  protected:

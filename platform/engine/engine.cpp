@@ -1,10 +1,12 @@
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 #include <stdexcept>
 
 #include "platform/ads/test_ad_network.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/component.h"
 #include "platform/core/device.h"
+#include "platform/core/scene_object.h"
 #include "platform/input/controls.h"
 #include "platform/input/input_state.h"
 #include "platform/net/web_service.h"
@@ -55,6 +57,13 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return g_current; }
+
+Engine& EngineOf(World& world) { return static_cast<Engine&>(world.host()); }
+
+World* RunningWorld() { return g_current ? &g_current->world() : nullptr; }
+
+// Declared with Component, defined here: only the engine layer knows what hosts a world.
+Engine& Component::engine() const { return EngineOf(gameObject().world()); }
 
 // The order of a frame, in one place (engine.h names each step).
 void Engine::RunFrame() {

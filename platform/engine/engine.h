@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns the world, the clock, the scheduler, the store and the
-// platform services, and states the order of a frame (RunFrame).
+// platform services, and states the order of a frame (RunFrame). It hosts the
+// world: core (platform/core) reaches it only as a WorldHost.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include "platform/core/random_source.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/world.h"
+#include "platform/core/world_host.h"
 
 namespace hf {
 
@@ -44,7 +46,7 @@ struct EngineOptions {
   SaveWriting saveWriting = SaveWriting::OnMainThread;
 };
 
-class Engine {
+class Engine final : public WorldHost {
  public:
   Engine(EngineOptions options, Device& device);
   ~Engine();
@@ -56,9 +58,9 @@ class Engine {
   static Engine* CurrentOrNull();
 
   World& world() { return *world_; }
-  GameClock& clock() { return clock_; }
-  Scheduler& scheduler() { return scheduler_; }
-  Log& log() { return log_; }
+  GameClock& clock() override { return clock_; }
+  Scheduler& scheduler() override { return scheduler_; }
+  Log& log() override { return log_; }
   EventQueue& events() { return events_; }
   RandomSource& random() { return random_; }
   PrefStore& store() { return *store_; }
@@ -124,6 +126,12 @@ class Engine {
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
 };
+
+// The engine that hosts `world` (every world of the game is an engine's).
+Engine& EngineOf(World& world);
+// The running engine's world, else null: for the run-long managers' static
+// Instance(), which have no object to ask.
+World* RunningWorld();
 
 template <class T>
 T& Engine::Get() {
