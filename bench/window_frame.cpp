@@ -1,8 +1,10 @@
 // A frame in the window build at 1280x720 (an off-screen SDL window, Mesa's
 // software GL when there is no GPU): the game's step, the drawing and GL
 // finishing the picture, for the main menu and for a level-20 match at each
-// graphics quality. Counters: median and p99 frame time, the size the 3D is
-// drawn at and the splats kept. The player cannot be hit, so the match keeps
+// graphics quality. Counters: median and p99 frame time, the processor time
+// of the whole process (Mesa's threads too) per frame, which a busy machine
+// disturbs less than the wall clock, the size the 3D is drawn at and the
+// splats kept. The player cannot be hit, so the match keeps
 // going for as long as it is measured. The processors and Mesa's threads are
 // chosen from outside (taskset, LP_NUM_THREADS).
 //   [HF_BENCH_WINDOW_SIZE=WxH] bench_window_frame [--benchmark_min_time=2]
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,17 +60,25 @@ double Percentile(std::vector<double> ms, double p) {
   return ms[i];
 }
 
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Times one drawn frame per iteration and reports the median and the p99.
 void TimeFrames(benchmark::State& state, WindowMatch& match) {
   match.Run(kWarmUpFrames);
   glFinish();
   std::vector<double> ms;
+  double cpuStart = ProcessCpuMs();
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     match.Run(1);
     glFinish();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  state.counters["process_cpu_ms"] = ms.empty() ? 0 : (ProcessCpuMs() - cpuStart) / static_cast<double>(ms.size());
   state.counters["median_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
 }

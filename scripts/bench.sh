@@ -101,13 +101,24 @@ row("headless level-20 match, data in memory", match_mem and match_mem["times_re
 
 for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.json")):
     # The level at each graphics quality (1, medium, is the default).
+    # Where a missed goal's time goes (perf under Mesa's llvmpipe): nearly all of it is the JIT-compiled
+    # per-pixel shading in Mesa's threads, so two cores take about twice as long as many.
+    causes = {
+        "BM_WindowMainMenu": "the 3D behind the menu, its upscale and the UI's panels and texts, each pixel shaded in software",
+        "BM_WindowLevel20/0": "per-pixel shading of 640x360, the upscale to the window, the HUD",
+        "BM_WindowLevel20/1": "per-pixel shading of 960x540 and the blob shadows, the upscale, the HUD",
+        "BM_WindowLevel20/2": "4x multisampling of every pixel at 1280x720 and its resolve, the detailed light",
+    }
     scenes = [("main menu", "BM_WindowMainMenu")]
     scenes += [(f"level 20 at quality {q}", f"BM_WindowLevel20/{q}") for q in range(3)]
     for scene, name in scenes:
         b = bench(file, name)
         label = f" ({b['label']})" if b and b.get("label") else ""
+        cpu = f"; {b['process_cpu_ms']:.1f} ms of processor time a frame" if b and "process_cpu_ms" in b else ""
         row(f"window {scene}{label}, {cores}: median", b and b["median_ms"], "ms", 16.7, "<=")
-        row(f"window {scene}{label}, {cores}: p99", b and b["p99_ms"], "ms", 16.7, "<=")
+        slow = b and b["p99_ms"] > 16.7
+        row(f"window {scene}{label}, {cores}: p99", b and b["p99_ms"], "ms", 16.7, "<=",
+            note=(causes[name] + cpu) if slow else "")
 
 if oa:
     import re

@@ -13,7 +13,17 @@ struct Detail {
   int segments, rings;
 };
 // Coarse is what a shape usually covers on a phone; fine is for one close enough to show facets.
-Detail DetailOf(MeshDetail detail) { return detail == MeshDetail::Fine ? Detail{48, 32} : Detail{16, 16}; }
+Detail DetailOf(MeshDetail detail) {
+  switch (detail) {
+    case MeshDetail::Far:
+      return {8, 8};
+    case MeshDetail::Fine:
+      return {48, 32};
+    case MeshDetail::Coarse:
+      break;
+  }
+  return {16, 16};
+}
 
 uint16_t NextIndex(const MeshData& m) { return static_cast<uint16_t>(m.vertices.size()); }
 

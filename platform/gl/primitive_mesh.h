@@ -21,8 +21,9 @@ struct MeshData {
   std::vector<uint16_t> indices;  // three per triangle
 };
 
-// How finely round shapes are cut (boxes and planes are the same at both).
-enum class MeshDetail { Coarse, Fine };
+// How finely round shapes are cut (boxes and planes are the same at each):
+// far is for shapes a few pixels across, whose facets would not show.
+enum class MeshDetail { Far, Coarse, Fine };
 
 MeshData BuildPrimitive(PrimitiveMesh mesh, MeshDetail detail = MeshDetail::Coarse);
 

@@ -1,6 +1,7 @@
 #include "platform/gl/scene_renderer.h"
 
 #include <algorithm>
+#include <string>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/world.h"
@@ -10,25 +11,32 @@ namespace hf {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 300 es
+// Each shader is "#version 300 es", then the variant's defines, then its body:
+// the plain and the detailed light are separate programs, since a branch on a
+// uniform is run for every pixel by a software rasterizer.
+constexpr const char* kVersion = "#version 300 es\n";
+constexpr const char* kDetailed = "#define DETAILED 1\n";
+
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+uniform vec3 uEye;
 out vec3 vNormal;
-out vec3 vWorld;
+out vec3 vToEye;
 void main() {
   vNormal = uNormalMatrix * aNormal;
-  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
+  vToEye = uEye - (uModel * vec4(aPosition, 1.0)).xyz;
   gl_Position = uMvp * vec4(aPosition, 1.0);
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kFragmentShader = R"(
 precision mediump float;
 in vec3 vNormal;
-in vec3 vWorld;
+in vec3 vToEye;
 uniform vec3 uColor;
 uniform float uEmission;
 uniform vec3 uTowardLight;
@@ -36,32 +44,34 @@ uniform vec3 uRadiance;
 uniform vec3 uAmbient;
 uniform vec3 uSkyFill;
 uniform vec3 uGroundFill;
-uniform float uDetailed;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec3 uFog;
+uniform vec3 uFog;  // where the haze starts, 1 / its depth, how much of it at its end
 uniform vec4 uTint;
 out vec4 outColor;
 void main() {
   vec3 n = normalize(vNormal);
   float facing = max(dot(n, uTowardLight), 0.0);
-  vec3 fill = uAmbient;
-  vec3 shine = vec3(0.0);
-  if (uDetailed > 0.5) {
-    // Sky light from above, bounce from the ground below, and a soft highlight toward the sun.
-    fill = mix(uGroundFill, uSkyFill, n.y * 0.5 + 0.5);
-    vec3 toEye = normalize(uEye - vWorld);
-    vec3 halfway = normalize(toEye + uTowardLight);
-    shine = uRadiance * pow(max(dot(n, halfway), 0.0), 24.0) * 0.15 * facing;
-    shine += uSkyFill * pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.2;
-  }
+  float away = length(vToEye);
+#ifdef DETAILED
+  // Sky light from above, bounce from the ground below, and a soft highlight toward the sun.
+  vec3 fill = mix(uGroundFill, uSkyFill, n.y * 0.5 + 0.5);
+  vec3 toEye = vToEye / away;
+  float highlight = max(dot(n, normalize(toEye + uTowardLight)), 0.0);
+  float h2 = highlight * highlight, h4 = h2 * h2, h8 = h4 * h4;
+  float rim = 1.0 - max(dot(n, toEye), 0.0);
+  vec3 shine = uRadiance * (h8 * h8 * h8 * 0.15 * facing) + uSkyFill * (rim * rim * rim * 0.2);
   vec3 lit = uColor * (fill + uRadiance * facing) + shine;
+#else
+  vec3 lit = uColor * (uAmbient + uRadiance * facing);
+#endif
   vec3 c = mix(lit, uColor, uEmission);
-  float haze = clamp((distance(uEye, vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
+  float haze = clamp((away - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
   // Clamped first, as the picture would be before a tint quad blended over it.
   outColor = vec4(mix(clamp(mix(c, uFogColor, haze), 0.0, 1.0), uTint.rgb, uTint.a), 1.0);
 }
 )";
+
+std::string Source(const char* defines, const char* body) { return std::string(kVersion) + defines + body; }
 
 // Sky-ish fill so faces turned away from the light still read as solid.
 constexpr Vec3 kAmbient{0.35f, 0.35f, 0.38f};
@@ -70,23 +80,24 @@ Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
 
-SceneRenderer::SceneRenderer()
-    : program_(kVertexShader, kFragmentShader),
-      mvp_(program_.Uniform("uMvp")),
-      model_(program_.Uniform("uModel")),
-      normalMatrix_(program_.Uniform("uNormalMatrix")),
-      color_(program_.Uniform("uColor")),
-      emission_(program_.Uniform("uEmission")),
-      towardLight_(program_.Uniform("uTowardLight")),
-      radiance_(program_.Uniform("uRadiance")),
-      ambient_(program_.Uniform("uAmbient")),
-      skyFill_(program_.Uniform("uSkyFill")),
-      groundFill_(program_.Uniform("uGroundFill")),
-      detailed_(program_.Uniform("uDetailed")),
-      eye_(program_.Uniform("uEye")),
-      fogColor_(program_.Uniform("uFogColor")),
-      fog_(program_.Uniform("uFog")),
-      tint_(program_.Uniform("uTint")) {}
+SceneRenderer::LightProgram::LightProgram(const char* defines)
+    : program(Source(defines, kVertexShader).c_str(), Source(defines, kFragmentShader).c_str()),
+      mvp(program.Uniform("uMvp")),
+      model(program.Uniform("uModel")),
+      normalMatrix(program.Uniform("uNormalMatrix")),
+      color(program.Uniform("uColor")),
+      emission(program.Uniform("uEmission")),
+      towardLight(program.Uniform("uTowardLight")),
+      radiance(program.Uniform("uRadiance")),
+      ambient(program.Uniform("uAmbient")),
+      skyFill(program.Uniform("uSkyFill")),
+      groundFill(program.Uniform("uGroundFill")),
+      eye(program.Uniform("uEye")),
+      fogColor(program.Uniform("uFogColor")),
+      fog(program.Uniform("uFog")),
+      tint(program.Uniform("uTint")) {}
+
+SceneRenderer::SceneRenderer() : plain_(""), detailed_(kDetailed) {}
 
 const GlMesh& SceneRenderer::MeshFor(PrimitiveMesh mesh, MeshDetail detail) {
   auto& slot = meshes_[{mesh, detail}];
@@ -96,15 +107,21 @@ const GlMesh& SceneRenderer::MeshFor(PrimitiveMesh mesh, MeshDetail detail) {
 
 // A round shape whose outline would show its facets (an edge's bulge of a pixel
 // or more: about 50 pixels of radius at the coarse cut) gets the fine mesh. Few
-// shapes are ever that close, so the match keeps the cheap one.
+// shapes are ever that close, so the match keeps the cheap one. One only a few
+// pixels across (the enemies down the arena, the splats) takes the far cut,
+// whose bulge stays near half a pixel below 8 pixels of radius: a software
+// rasterizer pays for every triangle, however small.
 MeshDetail SceneRenderer::DetailFor(PrimitiveMesh mesh, const glm::mat4& model) const {
   constexpr float kFineFromRadiusPixels = 48;
+  constexpr float kFarBelowRadiusPixels = 8;
   if (mesh == PrimitiveMesh::Box || mesh == PrimitiveMesh::Plane) return MeshDetail::Coarse;
   if (alwaysFine_) return MeshDetail::Fine;
   float radius = 0.5f * std::max(glm::length(Vec3(model[0])), glm::length(Vec3(model[2])));
   float distance = glm::distance(Vec3(model[3]), eyePosition_);
   if (distance <= radius) return MeshDetail::Fine;
-  return radius / distance * pixelsPerUnitAtOne_ >= kFineFromRadiusPixels ? MeshDetail::Fine : MeshDetail::Coarse;
+  float pixels = radius / distance * pixelsPerUnitAtOne_;
+  if (pixels >= kFineFromRadiusPixels) return MeshDetail::Fine;
+  return pixels < kFarBelowRadiusPixels ? MeshDetail::Far : MeshDetail::Coarse;
 }
 
 void SceneRenderer::Draw(const World& world, const Viewport& viewport, const QualityPreset& quality,
@@ -148,52 +165,68 @@ void SceneRenderer::DrawScene(const Camera& camera, float aspect, const QualityP
   Vec3 eye = camera.gameObject().WorldPosition();
   eyePosition_ = eye;
   pixelsPerUnitAtOne_ = projection[1][1] * 0.5f * static_cast<float>(lastSize_.height);
-  if (activeSky_) sky_.Draw(*activeSky_, viewProjection, eye, tint);
+  SortNearestFirst();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
-  program_.Use();
-  SetLight(*world_, quality, activeSky_);
-  glUniform3fv(eye_, 1, glm::value_ptr(eye));
-  glUniform4f(tint_, tint.r, tint.g, tint.b, std::clamp(tint.a, 0.0f, 1.0f));
-  for (auto* r : renderers_) DrawRenderer(*r, viewProjection);
+  const LightProgram& light = quality.detailedLight ? detailed_ : plain_;
+  light.program.Use();
+  SetLight(light, *world_, activeSky_);
+  glUniform3fv(light.eye, 1, glm::value_ptr(eye));
+  glUniform4f(light.tint, tint.r, tint.g, tint.b, std::clamp(tint.a, 0.0f, 1.0f));
+  for (auto& d : draws_) DrawRenderer(light, d, viewProjection);
   glDisable(GL_CULL_FACE);
+  // After the solid shapes, on the far plane: the pixels they cover are not shaded for the sky.
+  if (activeSky_) sky_.Draw(*activeSky_, viewProjection, eye, tint);
   if (quality.blobShadows) shadows_.Draw(blobs_, viewProjection);
   glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::SetLight(const World& world, const QualityPreset& quality, const Sky* sky) {
+// Nearest first, so the depth test turns away the hidden pixels of what is drawn behind before they are shaded.
+void SceneRenderer::SortNearestFirst() {
+  draws_.clear();
+  for (auto* r : renderers_) {
+    auto transform = ModelTransformOf(r->gameObject());
+    if (!transform) continue;
+    float away = glm::distance(Vec3(transform->model[3]), eyePosition_);
+    draws_.push_back({r, *transform, away});
+  }
+  std::stable_sort(draws_.begin(), draws_.end(), [](const Drawn& a, const Drawn& b) { return a.away < b.away; });
+}
+
+void SceneRenderer::SetLight(const LightProgram& program, const World& world, const Sky* sky) {
   auto light = FirstLight(world);
   Vec3 toward = light ? light->towardLight : Vec3(0, 1, 0);
   Vec3 radiance = light ? light->radiance : Vec3(0, 0, 0);
-  glUniform3fv(towardLight_, 1, glm::value_ptr(toward));
-  glUniform3fv(radiance_, 1, glm::value_ptr(radiance));
-  glUniform3fv(ambient_, 1, glm::value_ptr(kAmbient));
+  glUniform3fv(program.towardLight, 1, glm::value_ptr(toward));
+  glUniform3fv(program.radiance, 1, glm::value_ptr(radiance));
+  glUniform3fv(program.ambient, 1, glm::value_ptr(kAmbient));
   // The fill of the detailed light takes the sky's colours, so each arena's air tints its shadows.
   Vec3 skyFill = sky ? glm::mix(kAmbient, Rgb(sky->zenith), 0.35f) : kAmbient * 1.1f;
   Vec3 groundFill = kAmbient * 0.75f;
-  glUniform3fv(skyFill_, 1, glm::value_ptr(skyFill));
-  glUniform3fv(groundFill_, 1, glm::value_ptr(groundFill));
-  glUniform1f(detailed_, quality.detailedLight ? 1.0f : 0.0f);
+  glUniform3fv(program.skyFill, 1, glm::value_ptr(skyFill));
+  glUniform3fv(program.groundFill, 1, glm::value_ptr(groundFill));
   Vec3 fogColor = sky ? Rgb(sky->horizon) : Vec3(0);
-  Vec3 fog = sky ? Vec3(sky->fogStart, sky->fogEnd, std::clamp(sky->fogAmount, 0.0f, 1.0f)) : Vec3(0, 1, 0);
-  glUniform3fv(fogColor_, 1, glm::value_ptr(fogColor));
-  glUniform3fv(fog_, 1, glm::value_ptr(fog));
+  Vec3 fog = sky ? Vec3(sky->fogStart, 1 / std::max(sky->fogEnd - sky->fogStart, 0.001f),
+                        std::clamp(sky->fogAmount, 0.0f, 1.0f))
+                 : Vec3(0, 1, 0);
+  glUniform3fv(program.fogColor, 1, glm::value_ptr(fogColor));
+  glUniform3fv(program.fog, 1, glm::value_ptr(fog));
 }
 
-void SceneRenderer::DrawRenderer(const MeshRenderer& renderer, const glm::mat4& viewProjection) {
-  auto transform = ModelTransformOf(renderer.gameObject());
-  if (!transform) return;
+void SceneRenderer::DrawRenderer(const LightProgram& program, const Drawn& drawn, const glm::mat4& viewProjection) {
+  const MeshRenderer& renderer = *drawn.renderer;
+  const ModelTransform& transform = drawn.transform;
   Color c = renderer.material ? renderer.material->color() : Color{1, 1, 1, 1};
   float emission = renderer.material ? std::clamp(renderer.material->emission, 0.0f, 1.0f) : 0.0f;
-  glm::mat4 mvp = viewProjection * transform->model;
-  glUniformMatrix4fv(mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-  glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(transform->model));
-  glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(transform->normal));
-  glUniform3f(color_, c.r, c.g, c.b);
-  glUniform1f(emission_, emission);
+  glm::mat4 mvp = viewProjection * transform.model;
+  glUniformMatrix4fv(program.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+  glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(transform.model));
+  glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(transform.normal));
+  glUniform3f(program.color, c.r, c.g, c.b);
+  glUniform1f(program.emission, emission);
   // The view flips Z (scene files look along +Z, GL along -Z), so outward faces wind clockwise on screen.
-  glFrontFace(transform->mirrored ? GL_CCW : GL_CW);
-  MeshFor(renderer.mesh, DetailFor(renderer.mesh, transform->model)).Draw();
+  glFrontFace(transform.mirrored ? GL_CCW : GL_CW);
+  MeshFor(renderer.mesh, DetailFor(renderer.mesh, transform.model)).Draw();
 }
 
 }  // namespace hf

@@ -13,6 +13,7 @@
 #include "platform/gl/primitive_mesh.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/render_target.h"
+#include "platform/gl/scene_view.h"
 #include "platform/gl/shadow_pass.h"
 #include "platform/gl/sky_pass.h"
 #include "platform/gl/viewport.h"
@@ -37,13 +38,25 @@ class SceneRenderer {
   const GlMesh& MeshFor(PrimitiveMesh mesh, MeshDetail detail);
   MeshDetail DetailFor(PrimitiveMesh mesh, const glm::mat4& model) const;
   void Gather(const World& world);
+  // One build of the scene's shader: the plain light or the detailed one.
+  struct LightProgram {
+    explicit LightProgram(const char* defines);
+    GlProgram program;
+    GLint mvp, model, normalMatrix, color, emission, towardLight, radiance, ambient, skyFill, groundFill, eye,
+        fogColor, fog, tint;
+  };
+  // A renderer with the pose it is drawn at and its distance from the eye.
+  struct Drawn {
+    const MeshRenderer* renderer;
+    ModelTransform transform;
+    float away;
+  };
   void DrawScene(const Camera& camera, float aspect, const QualityPreset& quality, const Color& tint);
-  void SetLight(const World& world, const QualityPreset& quality, const Sky* sky);
-  void DrawRenderer(const MeshRenderer& renderer, const glm::mat4& viewProjection);
+  void SortNearestFirst();
+  void SetLight(const LightProgram& program, const World& world, const Sky* sky);
+  void DrawRenderer(const LightProgram& program, const Drawn& drawn, const glm::mat4& viewProjection);
 
-  GlProgram program_;
-  GLint mvp_, model_, normalMatrix_, color_, emission_, towardLight_, radiance_, ambient_, skyFill_, groundFill_,
-      detailed_, eye_, fogColor_, fog_, tint_;
+  LightProgram plain_, detailed_;
   std::map<std::pair<PrimitiveMesh, MeshDetail>, std::unique_ptr<GlMesh>> meshes_;
   // For the detail of round shapes: where the camera is and how many pixels a unit at distance 1 covers.
   Vec3 eyePosition_{0};
@@ -55,6 +68,7 @@ class SceneRenderer {
   PixelSize lastSize_;
   const World* world_ = nullptr;
   std::vector<const MeshRenderer*> renderers_;
+  std::vector<Drawn> draws_;
   std::vector<const BlobShadow*> blobs_;
   const Sky* activeSky_ = nullptr;
 };

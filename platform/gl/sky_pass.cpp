@@ -7,32 +7,34 @@ namespace hf {
 
 namespace {
 
-// One triangle that covers the screen, made from the vertex number alone.
+// One triangle that covers the screen on the far plane, made from the vertex
+// number alone. The direction each corner looks in, taken before the divide by
+// w (the same at every corner), is linear across the screen, so it is worked
+// out per corner rather than per pixel.
 constexpr const char* kVertexShader = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vLook;
 void main() {
   vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-  vNdc = p;
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vLook = (far.xyz - uEye * far.w) * sign(far.w);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uEye;
+in vec3 vLook;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec4 uTint;
 out vec4 outColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 look = normalize(far.xyz / far.w - uEye);
-  float up = clamp(look.y, 0.0, 1.0);
-  vec3 sky = mix(uHorizon, uZenith, sqrt(up));
+  float y = vLook.y * inversesqrt(dot(vLook, vLook));
+  vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(y, 0.0, 1.0)));
   // A little darker below the horizon, where the ground would be.
-  sky = mix(sky, uHorizon * 0.85, clamp(-look.y * 4.0, 0.0, 1.0));
+  sky = mix(sky, uHorizon * 0.85, clamp(-y * 4.0, 0.0, 1.0));
   outColor = vec4(mix(sky, uTint.rgb, uTint.a), 1.0);
 }
 )";
@@ -59,10 +61,13 @@ void SkyPass::Draw(const Sky& sky, const glm::mat4& viewProjection, const Vec3& 
   glUniform3f(horizon_, sky.horizon.r, sky.horizon.g, sky.horizon.b);
   glUniform3f(zenith_, sky.zenith.r, sky.zenith.g, sky.zenith.b);
   glUniform4f(tint_, tint.r, tint.g, tint.b, tint.a);
+  // On the far plane, where the cleared depth is: only the pixels nothing covers pass.
   glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sky behind the 3D scene: a gradient from the horizon's colour to the
-// zenith's by how far up each pixel looks, drawn over the whole viewport
-// before anything else.
+// zenith's by how far up each pixel looks, drawn after the solid shapes into
+// the pixels they leave uncovered (the depth test on).
 #include <glm/mat4x4.hpp>
 
 #include "platform/gl/gl_program.h"

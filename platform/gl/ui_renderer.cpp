@@ -33,6 +33,14 @@ out vec4 outColor;
 void main() { outColor = uTint * texture(uPicture, vUv); }
 )";
 
+// A plain colour, for the panels and buttons: no picture to sample.
+constexpr const char* kSolidFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform vec4 uTint;
+out vec4 outColor;
+void main() { outColor = uTint; }
+)";
+
 constexpr UiRect kWholePicture{0, 0, 1, 1};
 constexpr uint8_t kWhitePixel[4] = {255, 255, 255, 255};
 
@@ -43,6 +51,9 @@ UiRenderer::UiRenderer()
       projection_(program_.Uniform("uProjection")),
       tint_(program_.Uniform("uTint")),
       sampler_(program_.Uniform("uPicture")),
+      solid_(kVertexShader, kSolidFragmentShader),
+      solidProjection_(solid_.Uniform("uProjection")),
+      solidTint_(solid_.Uniform("uTint")),
       white_(std::make_unique<GlTexture>(1, 1, kWhitePixel, 1)) {
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -96,14 +107,17 @@ std::optional<Color> UiRenderer::Prepare(const World& world, const ScreenShape& 
 }
 
 void UiRenderer::Begin(const ScreenShape& shape) {
-  glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
   Vec2 size = shape.Size();
   glm::mat4 projection = glm::ortho(0.0f, size.x, 0.0f, size.y);
+  solid_.Use();
+  glUniformMatrix4fv(solidProjection_, 1, GL_FALSE, glm::value_ptr(projection));
+  program_.Use();
   glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
   glUniform1i(sampler_, 0);
   glActiveTexture(GL_TEXTURE0);
+  pictured_ = true;
+  blending_ = false;
 }
 
 void UiRenderer::End() {
@@ -173,13 +187,28 @@ void UiRenderer::DrawText(const TextLook& look, float fontSize, const UiRect& re
   DrawQuad({x0, y0, x0 + w, y0 + h}, kWholePicture, {1, 1, 1, look.color.a}, *rendered);
 }
 
+// A plain colour is drawn without sampling, and an opaque one without blending:
+// a software rasterizer then neither fetches the picture nor reads the pixels under it.
 void UiRenderer::DrawQuad(const UiRect& rect, const UiRect& uv, const Color& tint, const GlTexture& texture) {
   const float corners[16] = {rect.x0, rect.y0, uv.x0, uv.y1, rect.x1, rect.y0, uv.x1, uv.y1,
                              rect.x0, rect.y1, uv.x0, uv.y0, rect.x1, rect.y1, uv.x1, uv.y0};
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(corners), corners);
-  glUniform4f(tint_, tint.r, tint.g, tint.b, tint.a);
-  texture.Bind();
+  bool pictured = &texture != white_.get();
+  if (pictured != pictured_) {
+    pictured_ = pictured;
+    (pictured ? program_ : solid_).Use();
+  }
+  bool blending = pictured || !(tint.a >= 1);
+  if (blending != blending_) {
+    blending_ = blending;
+    if (blending)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+  }
+  glUniform4f(pictured ? tint_ : solidTint_, tint.r, tint.g, tint.b, tint.a);
+  if (pictured) texture.Bind();
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);

@@ -50,6 +50,9 @@ class UiRenderer {
 
   GlProgram program_;
   GLint projection_, tint_, sampler_;
+  GlProgram solid_;
+  GLint solidProjection_, solidTint_;
+  bool pictured_ = true, blending_ = false;  // the program in use and the blending state
   GLuint vao_ = 0, buffer_ = 0;
   std::unique_ptr<GlTexture> white_;
   TextCache texts_;

@@ -72,11 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"FineCapsule", PrimitiveMesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
                                 MeshDetail::Fine},
                       ShapeCase{"FineCylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
-                                MeshDetail::Fine}),
+                                MeshDetail::Fine},
+                      ShapeCase{"FarSphere", PrimitiveMesh::Sphere, Vec3(-0.5f), Vec3(0.5f), true, MeshDetail::Far},
+                      ShapeCase{"FarCapsule", PrimitiveMesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
+                                MeshDetail::Far},
+                      ShapeCase{"FarCylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
+                                MeshDetail::Far}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // A shape seen up close gets the fine cut: its outline must really be rounder.
-TEST(PrimitiveMeshDetail, TheFineCutOfARoundShapeHugsItsCircleCloser) {
+// One a few pixels across gets the far cut, whose outline may stray from the
+// circle by under 8% of the radius: under a pixel at the 8 pixels it is used below.
+TEST(PrimitiveMeshDetail, EachCutOfARoundShapeHugsItsCircleAsCloseAsItsSizeOnScreenNeeds) {
   for (auto mesh : {PrimitiveMesh::Sphere, PrimitiveMesh::Capsule, PrimitiveMesh::Cylinder}) {
     // The largest gap between the middle of an edge along the widest rim and its true circle (radius 0.5).
     auto worstGap = [&](MeshDetail detail) {
@@ -92,6 +99,8 @@ TEST(PrimitiveMeshDetail, TheFineCutOfARoundShapeHugsItsCircleCloser) {
       return 0.5f - nearest;
     };
     EXPECT_LT(worstGap(MeshDetail::Fine), worstGap(MeshDetail::Coarse) / 4) << static_cast<int>(mesh);
+    EXPECT_LT(worstGap(MeshDetail::Coarse), worstGap(MeshDetail::Far)) << static_cast<int>(mesh);
+    EXPECT_LT(worstGap(MeshDetail::Far), 0.5f * 0.08f) << static_cast<int>(mesh);
   }
 }
 
