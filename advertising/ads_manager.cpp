@@ -33,17 +33,17 @@ struct FullScreenFormat {
 };
 
 const FullScreenFormat<InterstitialAd> kInterstitial{
-    "LoadInterstitialAd_Admob", &AdsManager::interstitialAd_Admob, &AdsManager::InterstitialAdId_Admob,
-    &AdsManager::ReloadInterstitialAdAttempts, &AdNetwork::LoadInterstitialAd,
-    &AdsManager::RegisterInterstitialAdAdmobEventHandlers};
+    "LoadInterstitialAd_Admob",          &AdsManager::interstitialAd_Admob,
+    &AdsManager::InterstitialAdId_Admob, &AdsManager::ReloadInterstitialAdAttempts,
+    &AdNetwork::LoadInterstitialAd,      &AdsManager::RegisterInterstitialAdAdmobEventHandlers};
 const FullScreenFormat<RewardedAd> kRewarded{
-    "LoadRewardedAd_Admob", &AdsManager::rewardedAd_Admob, &AdsManager::RewardedAdId_Admob,
-    &AdsManager::ReloadRewardedAdAttempts, &AdNetwork::LoadRewardedAd,
-    &AdsManager::RegisterRewardedAdAdmobEventHandlers};
+    "LoadRewardedAd_Admob",          &AdsManager::rewardedAd_Admob,
+    &AdsManager::RewardedAdId_Admob, &AdsManager::ReloadRewardedAdAttempts,
+    &AdNetwork::LoadRewardedAd,      &AdsManager::RegisterRewardedAdAdmobEventHandlers};
 const FullScreenFormat<RewardedInterstitialAd> kRewardedInterstitial{
-    "LoadRewardedInterstitialAd_Admob", &AdsManager::rewardedInterstitialAd_Admob,
+    "LoadRewardedInterstitialAd_Admob",          &AdsManager::rewardedInterstitialAd_Admob,
     &AdsManager::RewardedInterstitialAdId_Admob, &AdsManager::ReloadRewardedInterstitialAdAttempts,
-    &AdNetwork::LoadRewardedInterstitialAd, &AdsManager::RegisterRewardedInterstititialAdAdmobEventHandlers};
+    &AdNetwork::LoadRewardedInterstitialAd,      &AdsManager::RegisterRewardedInterstititialAdAdmobEventHandlers};
 
 template <class Ad>
 void OnFullScreenLoaded(AdsManager& m, const FullScreenFormat<Ad>& f, std::shared_ptr<Ad> ad,

@@ -52,7 +52,8 @@ void Banner_Admob::CreateBannerAdView() {
     BannerAdView->Destroy();
     BannerAdView.reset();
   }
-  BannerAdView = AdNetworkFor(Engine::Current()).CreateBannerView(BannerAdId_Admob, GetBannerAdSize(), GetBannerPosition());
+  BannerAdView =
+      AdNetworkFor(Engine::Current()).CreateBannerView(BannerAdId_Admob, GetBannerAdSize(), GetBannerPosition());
 }
 
 void Banner_Admob::LoadBannerAd() {

@@ -14,8 +14,21 @@ namespace hf {
 class Banner_Admob : public Reflectable {
   HF_RECORD(Banner_Admob)
  public:
-  enum class BannerPositions { TopCentre = 0, TopRight = 1, TopLeft = 2, BottomCentre = 3, BottomRight = 4, BottomLeft = 5, ScreenCentre = 6 };
-  enum class BannerSizes { Standard_320x50 = 0, Large_320x100 = 1, MediumRectangle_300x250 = 2, Adaptive_AutoWidthHeight = 3 };
+  enum class BannerPositions {
+    TopCentre = 0,
+    TopRight = 1,
+    TopLeft = 2,
+    BottomCentre = 3,
+    BottomRight = 4,
+    BottomLeft = 5,
+    ScreenCentre = 6
+  };
+  enum class BannerSizes {
+    Standard_320x50 = 0,
+    Large_320x100 = 1,
+    MediumRectangle_300x250 = 2,
+    Adaptive_AutoWidthHeight = 3
+  };
 
   bool IsPrivacyPolicyAcceptedBanner = true;
   std::string BannerAdId_Admob;

@@ -130,7 +130,8 @@ int RunHuefire(int argc, char** argv) {
   }
   try {
     if (!cl.script && cl.headless) return RunDemo(so);
-    if (!cl.script) return RunWindowOrDemo(so, WindowOptions{cl.frames, cl.screenshot, cl.windowSize, cl.safeArea, cl.touchUi});
+    if (!cl.script)
+      return RunWindowOrDemo(so, WindowOptions{cl.frames, cl.screenshot, cl.windowSize, cl.safeArea, cl.touchUi});
     DriverOptions dopt;
     dopt.verbose = cl.verbose;
     if (*cl.script == "-") return RunScript(so, std::cin, "stdin", dopt);

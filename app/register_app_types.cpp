@@ -4,8 +4,6 @@
 
 namespace hf {
 
-void RegisterAppTypes() {
-  RegisterType<DriverProbe>();
-}
+void RegisterAppTypes() { RegisterType<DriverProbe>(); }
 
 }  // namespace hf

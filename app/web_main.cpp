@@ -7,8 +7,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/driver/driver_context.h"
 #include "app/driver/expression.h"
@@ -23,9 +23,9 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/screen.h"
+#include "platform/web/backend/openal_output.h"
 #include "platform/web/backend/web_canvas.h"
 #include "platform/web/backend/web_input.h"
-#include "platform/web/backend/openal_output.h"
 #include "platform/web/backend/web_outlets.h"
 
 namespace hf {

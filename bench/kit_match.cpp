@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "app/game_session.h"
-#include "tools/alloc_counter/alloc_counter.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
@@ -18,6 +17,7 @@
 #include "kit/paint_splat.h"
 #include "platform/scene/scene_manager.h"
 #include "state/game_manager.h"
+#include "tools/alloc_counter/alloc_counter.h"
 
 namespace hf {
 namespace {
@@ -28,8 +28,7 @@ struct Match {
   GameSession session;
   KitBot bot;
 
-  Match(int enemies, int splats)
-      : session(Options()), bot(session.engine(), BotPlay::Fight) {
+  Match(int enemies, int splats) : session(Options()), bot(session.engine(), BotPlay::Fight) {
     auto& engine = session.engine();
     session.StartFirstScene();
     session.RunFrame();
@@ -78,7 +77,8 @@ void Measure(benchmark::State& state, int enemies, int splats) {
   for (auto _ : state) match.Run(1);
   long long allocations = alloc::Count() - before;
   state.SetItemsProcessed(state.iterations());
-  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["x_real_time"] =
       benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());

@@ -76,8 +76,9 @@ class Sqlite {
  public:
   explicit Sqlite(const fs::path& file) {
     ok_ = sqlite3_open(file.c_str(), &db_) == SQLITE_OK &&
-          Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-               "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;") &&
+          Exec(
+              "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+              "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;") &&
           Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)", &put_) &&
           Prepare("BEGIN", &begin_) && Prepare("COMMIT", &commit_);
   }

@@ -26,8 +26,7 @@ bool IsKitActor(const SceneObject& object) {
 }
 
 // The primitive meshes as drawn: unit box, cylinder of radius 0.5 and height 2, sphere 1 across.
-std::optional<SolidShape> MeshShape(PrimitiveMesh mesh, const Vec3& position, const Quat& rotation,
-                                    const Vec3& scale) {
+std::optional<SolidShape> MeshShape(PrimitiveMesh mesh, const Vec3& position, const Quat& rotation, const Vec3& scale) {
   Vec3 s = glm::abs(scale);
   switch (mesh) {
     case PrimitiveMesh::Box: return SolidShape::Box(position, s * 0.5f, rotation);

@@ -20,8 +20,7 @@ EnemyState NextEnemyState(EnemyState now, const EnemySenses& senses) {
       if (senses.seesPlayer) return EnemyState::Attack;
       if (senses.alarmed) return EnemyState::Chase;
       return now == EnemyState::Search && senses.searchOver ? EnemyState::Idle : now;
-    case EnemyState::Dead:
-      break;
+    case EnemyState::Dead: break;
   }
   return now;
 }

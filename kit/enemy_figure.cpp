@@ -115,8 +115,7 @@ void KitEnemyFigure::Pose(float swing) {
   float armSwing = swing * 0.6f * (1 - aim_);
   float lowered = 1 - aim_;
   if (shoulderR_) shoulderR_->transform().localRotation = Pitch(-armSwing - 80 * aim_ - 30 * lowered);
-  if (shoulderL_)
-    shoulderL_->transform().localRotation = Yaw(28 * aim_) * Pitch(armSwing - 85 * aim_ - 20 * lowered);
+  if (shoulderL_) shoulderL_->transform().localRotation = Yaw(28 * aim_) * Pitch(armSwing - 85 * aim_ - 20 * lowered);
   if (gun_) {
     gun_->transform().localPosition = glm::mix(Vec3(0.2f, 0.02f, 0.3f), Vec3(0.1f, 0.42f, 0.46f), aim_);
     gun_->transform().localRotation = Pitch(35 * lowered);

@@ -74,8 +74,7 @@ bool FpsEnemy::PickCover(const FpsPlayer& player, KitArena& arena, Vec3& spot) {
       if (solid.ClearLine(at + Vec3(0, eyeAbove, 0), playerHead)) continue;
       float crowd = 0;
       for (auto* other : arena.Enemies())
-        if (other != this && !other->IsDead() && glm::distance(Flat(other->at_), Flat(at)) < 1.5f)
-          crowd += 5;
+        if (other != this && !other->IsDead() && glm::distance(Flat(other->at_), Flat(at)) < 1.5f) crowd += 5;
       float score = ring + crowd;
       if (score < best) best = score, spot = at;
     }

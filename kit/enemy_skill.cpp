@@ -38,8 +38,8 @@ EnemySkill SkillForLevel(int level) {
   EnemySkill s;
   s.aimSpread = Mix(lo.skill.aimSpread, hi.skill.aimSpread, t);
   s.reactionSeconds = Mix(lo.skill.reactionSeconds, hi.skill.reactionSeconds, t);
-  s.burstShots = static_cast<int>(std::lround(Mix(static_cast<float>(lo.skill.burstShots),
-                                                  static_cast<float>(hi.skill.burstShots), t)));
+  s.burstShots = static_cast<int>(
+      std::lround(Mix(static_cast<float>(lo.skill.burstShots), static_cast<float>(hi.skill.burstShots), t)));
   s.shotInterval = Mix(lo.skill.shotInterval, hi.skill.shotInterval, t);
   s.coverSecondsMin = Mix(lo.skill.coverSecondsMin, hi.skill.coverSecondsMin, t);
   s.coverSecondsMax = Mix(lo.skill.coverSecondsMax, hi.skill.coverSecondsMax, t);

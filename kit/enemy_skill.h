@@ -5,13 +5,13 @@
 namespace hf {
 
 struct EnemySkill {
-  float aimSpread = 5;         // degrees a shot may stray, in yaw and in pitch
-  float reactionSeconds = 1;   // from first seeing the player to the first shot
-  int burstShots = 3;          // shots in one burst
-  float shotInterval = 0.4f;   // seconds between the shots of a burst
+  float aimSpread = 5;                                   // degrees a shot may stray, in yaw and in pitch
+  float reactionSeconds = 1;                             // from first seeing the player to the first shot
+  int burstShots = 3;                                    // shots in one burst
+  float shotInterval = 0.4f;                             // seconds between the shots of a burst
   float coverSecondsMin = 1.5f, coverSecondsMax = 2.5f;  // a pause in cover between bursts
-  float damage = 8;            // per paintball
-  float paintballSpeed = 22;   // m/s
+  float damage = 8;                                      // per paintball
+  float paintballSpeed = 22;                             // m/s
 };
 
 inline constexpr int kFirstSkillLevel = 1;

@@ -95,8 +95,7 @@ void FpsEnemy::TakeDamage(float damage) {
 void FpsEnemy::AlertNeighbours(KitArena& arena, float radius) {
   Vec3 here = gameObject().WorldPosition();
   for (auto* other : arena.Enemies())
-    if (other != this && !other->IsDead() && glm::distance(other->at_, here) <= radius)
-      other->Alert();
+    if (other != this && !other->IsDead() && glm::distance(other->at_, here) <= radius) other->Alert();
 }
 
 void FpsEnemy::Die() {
@@ -180,8 +179,8 @@ EnemySenses FpsEnemy::Sense(FpsPlayer* player, KitArena& arena) {
     alerted_ = false;
   }
   Vec3 here = at_;
-  senses.reachedGoal = glm::length(Flat(lastKnown_ - here)) < kReachedGoal ||
-                       (State == EnemyState::Chase && pathIndex_ >= path_.size());
+  senses.reachedGoal =
+      glm::length(Flat(lastKnown_ - here)) < kReachedGoal || (State == EnemyState::Chase && pathIndex_ >= path_.size());
   senses.burstDone = State == EnemyState::Attack && burstLeft_ <= 0;
   senses.coverOver = coverTimer_ <= 0;
   senses.searchOver = searchTimer_ <= 0;
@@ -217,9 +216,7 @@ void FpsEnemy::Enter(EnemyState next, const FpsPlayer* player, KitArena& arena) 
       break;
     }
     case EnemyState::Idle:
-    case EnemyState::Dead:
-      path_.clear();
-      break;
+    case EnemyState::Dead: path_.clear(); break;
   }
   State = next;
 }
@@ -227,8 +224,7 @@ void FpsEnemy::Enter(EnemyState next, const FpsPlayer* player, KitArena& arena) 
 void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
   Vec3 here = at_;
   switch (State) {
-    case EnemyState::Attack:
-      return Fight(player, arena, dt);
+    case EnemyState::Attack: return Fight(player, arena, dt);
     case EnemyState::Cover: {
       coverTimer_ -= dt;
       Vec3 velocity = PathVelocity(MoveSpeed);
@@ -263,8 +259,7 @@ void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
       return Steer(velocity, arena, dt);
     }
     case EnemyState::Idle:
-    case EnemyState::Dead:
-      break;
+    case EnemyState::Dead: break;
   }
 }
 

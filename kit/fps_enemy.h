@@ -30,10 +30,10 @@ class FpsEnemy : public Component {
 
   float HitPoints = 100;
   float SightRange = 18;
-  float ViewAngle = 120;  // degrees across its field of view; closer than 3 m it notices all round
+  float ViewAngle = 120;    // degrees across its field of view; closer than 3 m it notices all round
   float HearingRange = 25;  // the player's shots are heard this far
-  float AttackRange = 12;  // fires within this (and up to 1.25 times as far); further, it closes in
-  float KeepDistance = 5;  // does not come closer to the player than this
+  float AttackRange = 12;   // fires within this (and up to 1.25 times as far); further, it closes in
+  float KeepDistance = 5;   // does not come closer to the player than this
   float MoveSpeed = 2.5f;
   float StrafeSpeed = 2;
   // The level whose fighting figures (kit/enemy_skill.h) replace the five below; 0 keeps them.

@@ -16,8 +16,8 @@ namespace hf {
 enum class BotPlay { Fight, Unarmed };
 
 struct BotTuning {
-  float turnRate = 180;       // degrees a second, in yaw and in pitch
-  float aimTolerance = 1.5f;  // degrees off target it still fires
+  float turnRate = 180;           // degrees a second, in yaw and in pitch
+  float aimTolerance = 1.5f;      // degrees off target it still fires
   float reactionSeconds = 0.35f;  // from seeing a new target to the first shot at it
   float sightRange = 40;
 };

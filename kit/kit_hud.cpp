@@ -84,7 +84,8 @@ void KitHud::TakeEvents() {
   double now = engine().clock().GameTime();
   for (auto& e : engine().Get<KitFeedback>().Since(cursor_)) {
     float age = static_cast<float>(now - e.time);
-    if (e.kind == KitEventKind::EnemyHit && e.byPlayer && age < HitMarkerSeconds) hitMarkerLeft_ = HitMarkerSeconds - age;
+    if (e.kind == KitEventKind::EnemyHit && e.byPlayer && age < HitMarkerSeconds)
+      hitMarkerLeft_ = HitMarkerSeconds - age;
     if (e.kind == KitEventKind::PlayerHit && age < FlashSeconds) FlashToward(e.direction);
   }
 }

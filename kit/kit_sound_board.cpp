@@ -38,20 +38,15 @@ void KitSoundBoard::Update() {
 
 void KitSoundBoard::Play(const KitEvent& e, AudioSource& source) {
   switch (e.kind) {
-    case KitEventKind::PlayerShot:
-      return;  // the weapon's own source bangs
-    case KitEventKind::EnemyShot:
-      return PlayPlaced(EnemyShot, e.where, source);
-    case KitEventKind::SurfaceHit:
-      return PlayPlaced(SurfaceHit, e.where, source);
+    case KitEventKind::PlayerShot: return;  // the weapon's own source bangs
+    case KitEventKind::EnemyShot: return PlayPlaced(EnemyShot, e.where, source);
+    case KitEventKind::SurfaceHit: return PlayPlaced(SurfaceHit, e.where, source);
     case KitEventKind::EnemyHit:
       // The player's confirmation; another enemy's stray ball is only a splat out there.
       if (e.byPlayer) return source.PlayOneShot(EnemyHit);
       return PlayPlaced(SurfaceHit, e.where, source);
-    case KitEventKind::PlayerHit:
-      return source.PlayOneShot(PlayerHit);
-    case KitEventKind::Reload:
-      return source.PlayOneShot(Reload);
+    case KitEventKind::PlayerHit: return source.PlayOneShot(PlayerHit);
+    case KitEventKind::Reload: return source.PlayOneShot(Reload);
     case KitEventKind::EmptyClick:
       if (e.time - lastClickAt_ < EmptyClickInterval) return;
       lastClickAt_ = e.time;

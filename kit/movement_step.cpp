@@ -27,9 +27,7 @@ Vec3 WalkOf(const MoveCommand& command, float yaw, float distance) {
 
 }  // namespace
 
-UprightBody BodyOf(const Vec3& feet, float radius, float height) {
-  return {feet, radius, feet.y, feet.y + height};
-}
+UprightBody BodyOf(const Vec3& feet, float radius, float height) { return {feet, radius, feet.y, feet.y + height}; }
 
 MoveState StepMovement(const MoveState& state, const MoveCommand& command, const MoveTuning& tuning,
                        const CollisionWorld& world, float dt) {

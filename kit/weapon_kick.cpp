@@ -62,9 +62,11 @@ void KitWeaponKick::PlaceFlash(int slot) {
     auto* weapon = child->GetComponent<FpsWeapon>();
     if (!weapon || weapon->Slot != slot) continue;
     float front = 0.25f;
-    if (auto* body = child->FindChild("Body")) front = body->transform().localPosition.z + body->transform().localScale.z / 2;
+    if (auto* body = child->FindChild("Body"))
+      front = body->transform().localPosition.z + body->transform().localScale.z / 2;
     for (auto* part : child->Children())
-      if (part->Name() == "Barrel") front = std::max(front, part->transform().localPosition.z + part->transform().localScale.y);
+      if (part->Name() == "Barrel")
+        front = std::max(front, part->transform().localPosition.z + part->transform().localScale.y);
     Flash->transform().localPosition = child->transform().localPosition + Vec3(0, 0, front + kFlashAhead);
   }
 }

@@ -14,9 +14,9 @@ class FpsWeapon;
 class KitWeaponKick : public Component {
   HF_COMPONENT(KitWeaponKick)
  public:
-  ObjectRef Flash;            // shown briefly at each shot; placed at the selected gun's barrel
-  float KickBack = 0.06f;     // metres
-  float KickUp = 6;           // degrees
+  ObjectRef Flash;         // shown briefly at each shot; placed at the selected gun's barrel
+  float KickBack = 0.06f;  // metres
+  float KickUp = 6;        // degrees
   float RecoverSeconds = 0.14f;
   float FlashSeconds = 0.05f;
 

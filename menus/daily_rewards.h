@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "menus/daily_reward_cycle.h"
 #include "platform/clock/local_time.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "menus/daily_reward_cycle.h"
 
 namespace hf {
 

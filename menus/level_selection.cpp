@@ -22,11 +22,7 @@ void LevelSelection::Reflect(TypeBuilder<LevelSelection>& t) {
   HF_METHOD(t, OnLevelButtonClick);
 }
 
-namespace {
-
-
-
-}  // namespace
+namespace {}  // namespace
 
 void LevelSelection::Awake() { SetData(); }
 

@@ -20,7 +20,6 @@ SceneObject* LevelButtonAt(const std::vector<ObjectRef>& buttons, size_t i) {
   return i < buttons.size() ? buttons[i].get() : nullptr;
 }
 
-
 // Tinted with the paint; an unlocked level's button works and drops its lock.
 void RefreshLevelButton(SceneObject& button, const Color& tint, bool unlocked) {
   if (auto* image = button.GetComponent<Image>()) image->color = tint;

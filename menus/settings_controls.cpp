@@ -56,8 +56,10 @@ void ApplySoundChoice(int s, const GlowSet& glows) {
 void RestoreSettings(Engine& engine, const GlowSet& glows) {
   auto& store = engine.store();
   float level = store.GetFloat(GameUtils::SOUND_VOLUME, kSoundOnDecibels);
-  if (level == kSoundOffDecibels) ShowSound(false, glows);
-  else if (level == kSoundOnDecibels) ShowSound(true, glows);
+  if (level == kSoundOffDecibels)
+    ShowSound(false, glows);
+  else if (level == kSoundOnDecibels)
+    ShowSound(true, glows);
   int quality = store.GetInt(GameUtils::QUALITY_LEVEL, kDefaultQualityLevel);
   if (IsQualityLevel(quality)) SelectQuality(engine, quality, glows);
 }

@@ -86,12 +86,18 @@ void UIActionManager::ShakeScale() {
 }
 
 void UIActionManager::ShakePosition() {
-  Tweens(engine()).ShakePosition(&gameObject(), ShakeCycle()).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
+  Tweens(engine())
+      .ShakePosition(&gameObject(), ShakeCycle())
+      .SetLoops(kLoopForever, LoopMode::Restart)
+      .SetUnscaledTime();
 }
 
 void UIActionManager::Punch() {
-  PunchOptions punch{
-      .punch = kSidewaysPunch, .duration = PDuration, .vibrato = PVibrato, .elasticity = PElasticity, .snapping = false};
+  PunchOptions punch{.punch = kSidewaysPunch,
+                     .duration = PDuration,
+                     .vibrato = PVibrato,
+                     .elasticity = PElasticity,
+                     .snapping = false};
   Tweens(engine()).PunchPosition(&gameObject(), punch).SetLoops(kLoopForever, LoopMode::Restart).SetUnscaledTime();
 }
 

@@ -35,7 +35,9 @@ void StoreLookSettings(PrefStore& store, const LookSettings& look) {
   store.Save();
 }
 
-void ApplyStoredLookSettings(Engine& engine) { engine.Get<ControlInput>().SetLookSettings(ReadLookSettings(engine.store())); }
+void ApplyStoredLookSettings(Engine& engine) {
+  engine.Get<ControlInput>().SetLookSettings(ReadLookSettings(engine.store()));
+}
 
 float SteppedLookSpeed(float speed, int steps) {
   float stepped = std::round(speed / kLookSpeedStep + static_cast<float>(steps)) * kLookSpeedStep;

@@ -34,20 +34,13 @@ bool TuplesEqual(const std::string& a, const std::string& b, bool& equal) {
 
 bool Ordered(int sign, CompareOp op) {
   switch (op) {
-    case CompareOp::Equal:
-      return sign == 0;
-    case CompareOp::NotEqual:
-      return sign != 0;
-    case CompareOp::Less:
-      return sign < 0;
-    case CompareOp::LessEqual:
-      return sign <= 0;
-    case CompareOp::Greater:
-      return sign > 0;
-    case CompareOp::GreaterEqual:
-      return sign >= 0;
-    case CompareOp::Contains:
-      return false;
+    case CompareOp::Equal: return sign == 0;
+    case CompareOp::NotEqual: return sign != 0;
+    case CompareOp::Less: return sign < 0;
+    case CompareOp::LessEqual: return sign <= 0;
+    case CompareOp::Greater: return sign > 0;
+    case CompareOp::GreaterEqual: return sign >= 0;
+    case CompareOp::Contains: return false;
   }
   return false;
 }

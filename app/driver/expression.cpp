@@ -14,12 +14,9 @@ namespace {
 Value FromPref(const std::optional<PrefValue>& p) {
   if (!p) return Value("missing");
   switch (p->type) {
-    case PrefType::Int:
-      return Value(static_cast<int>(p->i));
-    case PrefType::Float:
-      return Value(p->f);
-    case PrefType::String:
-      return Value(p->s);
+    case PrefType::Int: return Value(static_cast<int>(p->i));
+    case PrefType::Float: return Value(p->f);
+    case PrefType::String: return Value(p->s);
   }
   return Value("missing");
 }

@@ -42,8 +42,9 @@ std::string ValueForField(DriverContext& ctx, const FieldInfo& field, const Oper
   Reading r = operand.Read(ctx);
   if (!r.ok()) return r.error;
   auto* text = r.value.AsString();
-  bool convert = !operand.expr || (text && (field.type.kind == FieldKind::Colour || field.type.kind == FieldKind::Vector ||
-                                            field.type.kind == FieldKind::Enum));
+  bool convert =
+      !operand.expr || (text && (field.type.kind == FieldKind::Colour || field.type.kind == FieldKind::Vector ||
+                                 field.type.kind == FieldKind::Enum));
   if (convert && text) return ValueFromText(ctx.engine(), field.type, *text, out);
   out = std::move(r.value);
   return "";

@@ -105,20 +105,14 @@ std::string ValueFromText(Engine& engine, const FieldType& type, const std::stri
     case FieldKind::Bool:
     case FieldKind::Int:
     case FieldKind::Float:
-    case FieldKind::String:
-      return out = Value(text), "";  // the field's codec reads the text
-    case FieldKind::Enum:
-      return EnumFromText(type, text, out);
-    case FieldKind::Colour:
-      return ColorFromText(text, out);
-    case FieldKind::Vector:
-      return VectorFromText(text, out);
+    case FieldKind::String: return out = Value(text), "";  // the field's codec reads the text
+    case FieldKind::Enum: return EnumFromText(type, text, out);
+    case FieldKind::Colour: return ColorFromText(text, out);
+    case FieldKind::Vector: return VectorFromText(text, out);
     case FieldKind::Object:
     case FieldKind::ComponentRef:
-    case FieldKind::Asset:
-      return ReferenceFromText(engine, type, text, out);
-    case FieldKind::List:
-      return "a list is set from an expression in parentheses";
+    case FieldKind::Asset: return ReferenceFromText(engine, type, text, out);
+    case FieldKind::List: return "a list is set from an expression in parentheses";
   }
   return "unsupported field type";
 }

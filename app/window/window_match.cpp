@@ -9,8 +9,7 @@
 
 namespace hf {
 
-std::unique_ptr<WindowMatch> WindowMatch::Open(const SessionOptions& options, std::string& why, int width,
-                                               int height) {
+std::unique_ptr<WindowMatch> WindowMatch::Open(const SessionOptions& options, std::string& why, int width, int height) {
   WindowSettings settings;
   settings.width = width;
   settings.height = height;
@@ -58,7 +57,9 @@ void WindowMatch::Draw() {
   backend_->Draw(engine());
 }
 
-std::vector<uint8_t> WindowMatch::Picture(int& width, int& height) const { return backend_->ReadPicture(width, height); }
+std::vector<uint8_t> WindowMatch::Picture(int& width, int& height) const {
+  return backend_->ReadPicture(width, height);
+}
 
 bool WindowMatch::Save(const std::filesystem::path& file, std::string& why) const {
   return backend_->SaveScreenshot(file, why);

@@ -6,11 +6,11 @@
 #include <iostream>
 #include <tuple>
 
-#include "platform/desktop/clipboard_share_sink.h"
-#include "platform/desktop/desktop_backend.h"
+#include "platform/app/application.h"
 #include "platform/clock/frame_pacer.h"
 #include "platform/clock/start_up_marks.h"
-#include "platform/app/application.h"
+#include "platform/desktop/clipboard_share_sink.h"
+#include "platform/desktop/desktop_backend.h"
 #include "platform/input/input_state.h"
 
 namespace hf {

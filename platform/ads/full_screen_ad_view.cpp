@@ -27,7 +27,8 @@ FullScreenAdView::FullScreenAdView(World& world, const std::string& title, Handl
   backdrop->AddComponent<Button>()->AddListener(kAdHandlerClass, kClickHandler, std::move(handlers.click));
   auto* heading = MakeUiElement(*backdrop, "Title", UiPlacement{{0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 200}, {0, 100}});
   AddLabel(*heading, title, 80);
-  auto* countdown = MakeUiElement(*backdrop, "Countdown", UiPlacement{{0.5f, 0.5f}, {0.5f, 0.5f}, {800, 120}, {0, -150}});
+  auto* countdown =
+      MakeUiElement(*backdrop, "Countdown", UiPlacement{{0.5f, 0.5f}, {0.5f, 0.5f}, {800, 120}, {0, -150}});
   countdown->AddComponent<Text>();
   countdown->SetActive(false);
   auto* close = MakeCloseButton(*backdrop, std::move(handlers.close));

@@ -84,8 +84,8 @@ void TestAdNetwork::LoadRewardedAd(const std::string& adUnitId, const AdRequest&
 
 void TestAdNetwork::LoadRewardedInterstitialAd(const std::string& adUnitId, const AdRequest& request,
                                                AdLoadCallback<RewardedInterstitialAd> onLoaded) {
-  LoadFullScreen<RewardedInterstitialAd, TestRewardedInterstitialAd>(AdFormat::RewardedInterstitial, adUnitId,
-                                                                     request, std::move(onLoaded));
+  LoadFullScreen<RewardedInterstitialAd, TestRewardedInterstitialAd>(AdFormat::RewardedInterstitial, adUnitId, request,
+                                                                     std::move(onLoaded));
 }
 
 std::shared_ptr<BannerView> TestAdNetwork::CreateBannerView(const std::string& adUnitId, AdSize size,
@@ -106,7 +106,8 @@ void TestAdNetwork::Tick() {
 }
 
 int TestAdNetwork::LoadCount(AdFormat format) const {
-  return static_cast<int>(std::count_if(loads_.begin(), loads_.end(), [format](auto& r) { return r.format == format; }));
+  return static_cast<int>(
+      std::count_if(loads_.begin(), loads_.end(), [format](auto& r) { return r.format == format; }));
 }
 
 std::string TestAdNetwork::LastExtras(AdFormat format) const {

@@ -42,8 +42,7 @@ class TestAdNetwork : public Service, public AdNetwork {
                       AdLoadCallback<RewardedAd> onLoaded) override;
   void LoadRewardedInterstitialAd(const std::string& adUnitId, const AdRequest& request,
                                   AdLoadCallback<RewardedInterstitialAd> onLoaded) override;
-  std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
-                                               AdPosition position) override;
+  std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position) override;
 
   // Records the request and answers it after the latency.
   void Request(AdFormat format, const std::string& adUnitId, const AdRequest& request,

@@ -16,11 +16,11 @@ bool TestAdLife::Expired() const {
 bool TestAdLife::CanShow() const { return !shown_ && !destroyed_ && !Expired(); }
 
 void TestAdLife::Show(std::shared_ptr<FullScreenAd> self, RewardCallback reward) {
-  const char* refusal = destroyed_            ? "The ad has been destroyed."
-                        : shown_              ? "The ad has already been shown."
-                        : Expired()           ? "The ad has expired."
+  const char* refusal = destroyed_             ? "The ad has been destroyed."
+                        : shown_               ? "The ad has already been shown."
+                        : Expired()            ? "The ad has expired."
                         : presenter_.Showing() ? "Another full-screen ad is on screen."
-                                              : nullptr;
+                                               : nullptr;
   if (refusal) return PostFailed(engine_, std::move(self), AdError{1, refusal});
   shown_ = true;
   presenter_.Begin(std::move(self), format_, std::move(reward));

@@ -40,9 +40,8 @@ std::vector<std::string> AudioSystem::PlayingClipNames() const {
 }
 
 int AudioSystem::VoiceCount(const AudioSource& source) const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](auto& v) {
-    return Sounding(v) && v.source.lock().get() == &source;
-  }));
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                        [&](auto& v) { return Sounding(v) && v.source.lock().get() == &source; }));
 }
 
 float AudioSystem::GainOf(const AudioSource& source) const {
@@ -62,9 +61,8 @@ void AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<AudioClip> cli
 }
 
 void AudioSystem::StopVoices(const AudioSource& source, bool alsoOneShots) {
-  std::erase_if(voices_, [&](const Voice& v) {
-    return v.source.lock().get() == &source && (alsoOneShots || !v.oneShot);
-  });
+  std::erase_if(voices_,
+                [&](const Voice& v) { return v.source.lock().get() == &source && (alsoOneShots || !v.oneShot); });
 }
 
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {

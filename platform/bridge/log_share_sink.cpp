@@ -24,8 +24,8 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 void LogShareSink::Deliver(const ShareRequest& r) {
-  log_.Write("Share: \"" + OneLine(r.text) + "\" (subject \"" + OneLine(r.subject) + "\", title \"" +
-             OneLine(r.title) + "\", " + OneLine(r.type) + ")");
+  log_.Write("Share: \"" + OneLine(r.text) + "\" (subject \"" + OneLine(r.subject) + "\", title \"" + OneLine(r.title) +
+             "\", " + OneLine(r.type) + ")");
 }
 
 }  // namespace hf

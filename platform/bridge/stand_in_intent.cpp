@@ -28,9 +28,12 @@ std::string StandInIntent::ClassName() const { return java::kIntentClass; }
 JavaValue StandInIntent::Call(const std::string& method, const std::vector<JavaValue>& args) {
   state_->Record(ClassName() + "." + method, args);
   bool ok = false;
-  if (method == "setAction") ok = OneString(args, action_);
-  else if (method == "setType") ok = OneString(args, type_);
-  else if (method == "putExtra") ok = PutExtra(args);
+  if (method == "setAction")
+    ok = OneString(args, action_);
+  else if (method == "setType")
+    ok = OneString(args, type_);
+  else if (method == "putExtra")
+    ok = PutExtra(args);
   if (!ok) return {};
   return JavaRef(shared_from_this());
 }

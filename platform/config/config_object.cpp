@@ -65,12 +65,9 @@ const nlohmann::json* ConfigObject::Find(std::string_view key) const {
   return it == node_.end() ? nullptr : &*it;
 }
 
-std::string ConfigObject::PathOf(std::string_view key) const {
-  return JoinJsonPath(path_, std::string(key));
-}
+std::string ConfigObject::PathOf(std::string_view key) const { return JoinJsonPath(path_, std::string(key)); }
 
-std::optional<std::vector<const nlohmann::json*>> ArrayElements(const ConfigObject& object,
-                                                                std::string_view key) {
+std::optional<std::vector<const nlohmann::json*>> ArrayElements(const ConfigObject& object, std::string_view key) {
   const nlohmann::json* node = object.Find(key);
   if (node == nullptr) {
     return std::nullopt;

@@ -62,8 +62,9 @@ void ReadTestNetwork(const Json& node, const std::string& path, GameConfig::Ads:
 }
 
 void ReadAds(const Json& node, const std::string& path, GameConfig::Ads& ads) {
-  const ConfigObject object(node, path, {"interstitialId", "rewardedId", "rewardedInterstitialId", "banners",
-                                         "contentRating", "testNetwork"});
+  const ConfigObject object(
+      node, path,
+      {"interstitialId", "rewardedId", "rewardedInterstitialId", "banners", "contentRating", "testNetwork"});
   object.Read("interstitialId", ads.interstitialId);
   object.Read("rewardedId", ads.rewardedId);
   object.Read("rewardedInterstitialId", ads.rewardedInterstitialId);

@@ -26,9 +26,9 @@ bool IsPort(std::string_view port) {
 }
 
 bool IsPackageSegment(std::string_view segment) {
-  return !segment.empty() && IsAsciiLetter(segment.front()) &&
-         std::all_of(segment.begin(), segment.end(),
-                     [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; });
+  return !segment.empty() && IsAsciiLetter(segment.front()) && std::all_of(segment.begin(), segment.end(), [](char c) {
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_';
+  });
 }
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
@@ -62,16 +62,15 @@ std::string CheckLinkAddress(const std::string& value) {
   if (value.empty()) {
     return "";
   }
-  const bool knownScheme = StartsWith(value, "https://") || StartsWith(value, "http://") ||
-                           StartsWith(value, "market://");
+  const bool knownScheme =
+      StartsWith(value, "https://") || StartsWith(value, "http://") || StartsWith(value, "market://");
   const bool clean = std::none_of(value.begin(), value.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte <= 0x20 || byte == 0x7f;
   });
   const bool hasRest = value.size() > value.find("://") + 3;
-  return knownScheme && clean && hasRest
-             ? ""
-             : "expected an https://, http:// or market:// address without spaces, or \"\"";
+  return knownScheme && clean && hasRest ? ""
+                                         : "expected an https://, http:// or market:// address without spaces, or \"\"";
 }
 
 std::string CheckPackageName(const std::string& value) {

@@ -1,10 +1,10 @@
 #include "platform/core/component.h"
 
+#include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/world.h"
-#include "platform/core/log.h"
 
 namespace hf {
 
@@ -26,7 +26,9 @@ void Component::SetEnabled(bool e) {
     owner_->world().DeactivateComponent(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy() && !IsDestroyed(); }
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && owner_ && owner_->ActiveInHierarchy() && !IsDestroyed();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (IsDestroyed() || !owner_->ActiveInHierarchy()) {

@@ -1,8 +1,8 @@
 #pragma once
 // The one main-thread queue through which input and platform events (ad SDK
 // callbacks, web request completions) reach game code, at the start of a frame.
-#include <vector>
 #include <functional>
+#include <vector>
 
 namespace hf {
 

@@ -10,7 +10,8 @@ void Log::Write(const std::string& line) {
 }
 
 bool Log::AnyContains(const std::string& text) const {
-  return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 int Log::CountEqual(const std::string& text) const {

@@ -306,20 +306,20 @@ const TypeInfo* BuildType(const char* name, bool component) {
 #define HF_ROUTINE(t, name) (t).Routine(#name, HF_MEMBER_(t, name))
 #define HF_PROPERTY(t, getter, setter) (t).Property(#getter, HF_MEMBER_(t, getter), HF_MEMBER_(t, setter))
 
-#define HF_REFLECTED_CLASS(Class)                                              \
- public:                                                                       \
-  static constexpr const char* kTypeName = #Class;                             \
-  static const ::hf::TypeInfo& StaticType();                                   \
-  const ::hf::TypeInfo& Type() const override { return StaticType(); }         \
+#define HF_REFLECTED_CLASS(Class)                                      \
+ public:                                                               \
+  static constexpr const char* kTypeName = #Class;                     \
+  static const ::hf::TypeInfo& StaticType();                           \
+  const ::hf::TypeInfo& Type() const override { return StaticType(); } \
   static void Reflect(::hf::TypeBuilder<Class>& t);
 
 #define HF_COMPONENT(Class) HF_REFLECTED_CLASS(Class)
 #define HF_RECORD(Class) HF_REFLECTED_CLASS(Class)
 
-#define HF_DEFINE_TYPE_(Class, isComponent)                                                    \
-  const ::hf::TypeInfo& Class::StaticType() {                                                  \
-    static const ::hf::TypeInfo* info = ::hf::detail::BuildType<Class>(#Class, isComponent);    \
-    return *info;                                                                              \
+#define HF_DEFINE_TYPE_(Class, isComponent)                                                  \
+  const ::hf::TypeInfo& Class::StaticType() {                                                \
+    static const ::hf::TypeInfo* info = ::hf::detail::BuildType<Class>(#Class, isComponent); \
+    return *info;                                                                            \
   }
 
 #define HF_DEFINE_COMPONENT(Class) HF_DEFINE_TYPE_(Class, true)
@@ -336,8 +336,8 @@ void RegisterType() {
 
 // Names an enumeration's values for scene files and the driver:
 //   HF_ENUM(BannerPositions, {"TopCentre", 0}, {"TopRight", 1})
-#define HF_ENUM(Enum, ...)                                                                 \
-  inline const ::hf::EnumInfo& EnumInfoOf(Enum*) {                                         \
-    static const ::hf::EnumInfo info{#Enum, {__VA_ARGS__}};                                \
-    return info;                                                                           \
+#define HF_ENUM(Enum, ...)                                  \
+  inline const ::hf::EnumInfo& EnumInfoOf(Enum*) {          \
+    static const ::hf::EnumInfo info{#Enum, {__VA_ARGS__}}; \
+    return info;                                            \
   }

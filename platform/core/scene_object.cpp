@@ -85,7 +85,8 @@ void SceneObject::RefreshWorldPose() const {
     worldScale_ = transform_.localScale;
   } else {
     parent_->RefreshWorldPose();
-    worldPosition_ = parent_->worldPosition_ + parent_->worldRotation_ * (parent_->worldScale_ * transform_.localPosition);
+    worldPosition_ =
+        parent_->worldPosition_ + parent_->worldRotation_ * (parent_->worldScale_ * transform_.localPosition);
     worldRotation_ = parent_->worldRotation_ * transform_.localRotation;
     worldScale_ = parent_->worldScale_ * transform_.localScale;
   }

@@ -139,7 +139,9 @@ const void* KindTag() {
 }
 // True when T declares its own reflection (not one inherited from a base class).
 template <class T>
-concept OwnReflectedType = requires { static_cast<void (*)(TypeBuilder<T>&)>(&T::Reflect); };
+concept OwnReflectedType = requires {
+  static_cast<void (*)(TypeBuilder<T>&)>(&T::Reflect);
+};
 }  // namespace detail
 
 // Whether a component is a T (a subclass included), without a dynamic_cast once the

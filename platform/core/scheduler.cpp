@@ -100,7 +100,8 @@ bool Scheduler::IsInvoking(const Component& owner, const std::string& operation)
 }
 
 size_t Scheduler::PendingCallCount() const {
-  return std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled && !c.fired && !c.owner.expired(); });
+  return std::count_if(calls_.begin(), calls_.end(),
+                       [](const Call& c) { return !c.cancelled && !c.fired && !c.owner.expired(); });
 }
 
 void Scheduler::RunDueCalls() {

@@ -55,7 +55,7 @@ class Scheduler {
   uint64_t nextId_ = 1;
   std::vector<std::unique_ptr<Running>> routines_;
   std::vector<Call> calls_;
-  std::vector<size_t> due_;      // kept for their capacity: a frame of due calls allocates nothing
+  std::vector<size_t> due_;  // kept for their capacity: a frame of due calls allocates nothing
   std::vector<uint64_t> dueIds_;
 };
 

@@ -56,7 +56,7 @@ class TypeInfo {
   std::string name;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
-  std::function<std::shared_ptr<Component>()> factory;  // components only
+  std::function<std::shared_ptr<Component>()> factory;       // components only
   std::function<std::shared_ptr<Reflectable>()> makeRecord;  // records and assets only
 
   const FieldInfo* FindField(const std::string& n) const;

@@ -24,9 +24,8 @@ using ValueList = std::vector<Value>;
 
 struct Value {
   // Order matters: index() is the kind.
-  std::variant<std::monostate, bool, int, float, std::string, EnumValue, Color, Vec3,
-               std::weak_ptr<SceneObject>, std::weak_ptr<Component>, std::shared_ptr<Reflectable>,
-               std::shared_ptr<ValueList>>
+  std::variant<std::monostate, bool, int, float, std::string, EnumValue, Color, Vec3, std::weak_ptr<SceneObject>,
+               std::weak_ptr<Component>, std::shared_ptr<Reflectable>, std::shared_ptr<ValueList>>
       v;
 
   Value() = default;

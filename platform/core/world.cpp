@@ -112,8 +112,7 @@ std::vector<Component*> World::FindComponents(const std::string& typeName, bool 
     for (Component* c : bucket.components)
       if (Findable(*c, includeInactive)) out.push_back(c);
   }
-  if (buckets > 1)
-    std::sort(out.begin(), out.end(), [](Component* a, Component* b) { return a->order_ < b->order_; });
+  if (buckets > 1) std::sort(out.begin(), out.end(), [](Component* a, Component* b) { return a->order_ < b->order_; });
   return out;
 }
 
@@ -138,7 +137,8 @@ void World::NoteComponentAdded(Component* c) {
   if (it == byType_.end()) it = byType_.insert(byType_.end(), TypeBucket{type, {}});
   // Components come in creation order except those added later to an older object.
   auto& list = it->components;
-  auto at = std::upper_bound(list.begin(), list.end(), c, [](Component* a, Component* b) { return a->order_ < b->order_; });
+  auto at =
+      std::upper_bound(list.begin(), list.end(), c, [](Component* a, Component* b) { return a->order_ < b->order_; });
   list.insert(at, c);
 }
 

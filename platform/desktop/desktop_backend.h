@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/desktop/desktop_input.h"
-#include "platform/gl/desktop_renderer.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/gl/desktop_renderer.h"
 
 namespace hf {
 

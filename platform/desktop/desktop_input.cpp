@@ -77,7 +77,9 @@ bool DesktopInput::Poll(Engine& engine, const PointerSpace& space) {
 
 void DesktopInput::OnFinger(Engine& engine, const SDL_TouchFingerEvent& e, const PointerSpace& space) {
   TouchEvent touch;
-  touch.phase = e.type == SDL_FINGERDOWN ? TouchPhase::Down : e.type == SDL_FINGERUP ? TouchPhase::Up : TouchPhase::Move;
+  touch.phase = e.type == SDL_FINGERDOWN ? TouchPhase::Down
+                : e.type == SDL_FINGERUP ? TouchPhase::Up
+                                         : TouchPhase::Move;
   if (touch.phase == TouchPhase::Down && !fingers_.count(e.fingerId)) fingers_[e.fingerId] = nextFinger_++;
   auto it = fingers_.find(e.fingerId);
   if (it == fingers_.end()) return;
@@ -104,8 +106,7 @@ void DesktopInput::ClosePad(SDL_JoystickID id) {
 bool DesktopInput::Handle(Engine& engine, const SDL_Event& event, const PointerSpace& space) {
   auto& input = engine.Get<InputState>();
   switch (event.type) {
-    case SDL_QUIT:
-      return false;
+    case SDL_QUIT: return false;
     case SDL_KEYDOWN:
       if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
         if (!input.PointerCaptured()) return false;
@@ -114,9 +115,7 @@ bool DesktopInput::Handle(Engine& engine, const SDL_Event& event, const PointerS
       }
       OnKey(input, event.key);
       break;
-    case SDL_KEYUP:
-      OnKey(input, event.key);
-      break;
+    case SDL_KEYUP: OnKey(input, event.key); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID) OnButton(engine, event.button, space);
@@ -126,32 +125,17 @@ bool DesktopInput::Handle(Engine& engine, const SDL_Event& event, const PointerS
       if (event.motion.which != SDL_TOUCH_MOUSEID)
         input.AddMouseMotion({float(event.motion.xrel), float(-event.motion.yrel)});
       break;
-    case SDL_MOUSEWHEEL:
-      input.AddWheel(event.wheel.preciseY);
-      break;
+    case SDL_MOUSEWHEEL: input.AddWheel(event.wheel.preciseY); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      OnFinger(engine, event.tfinger, space);
-      break;
-    case SDL_CONTROLLERDEVICEADDED:
-      OpenPad(event.cdevice.which);
-      break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      ClosePad(event.cdevice.which);
-      break;
-    case SDL_CONTROLLERAXISMOTION:
-      OnPadAxis(input, event.caxis);
-      break;
+    case SDL_FINGERUP: OnFinger(engine, event.tfinger, space); break;
+    case SDL_CONTROLLERDEVICEADDED: OpenPad(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: ClosePad(event.cdevice.which); break;
+    case SDL_CONTROLLERAXISMOTION: OnPadAxis(input, event.caxis); break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      OnPadButton(input, event.cbutton);
-      break;
-    case SDL_WINDOWEVENT:
-      OnWindow(engine, event.window);
-      break;
-    default:
-      break;
+    case SDL_CONTROLLERBUTTONUP: OnPadButton(input, event.cbutton); break;
+    case SDL_WINDOWEVENT: OnWindow(engine, event.window); break;
+    default: break;
   }
   return true;
 }

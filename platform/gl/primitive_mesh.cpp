@@ -15,12 +15,9 @@ struct Detail {
 // Coarse is what a shape usually covers on a phone; fine is for one close enough to show facets.
 Detail DetailOf(MeshDetail detail) {
   switch (detail) {
-    case MeshDetail::Far:
-      return {8, 8};
-    case MeshDetail::Fine:
-      return {48, 32};
-    case MeshDetail::Coarse:
-      break;
+    case MeshDetail::Far: return {8, 8};
+    case MeshDetail::Fine: return {48, 32};
+    case MeshDetail::Coarse: break;
   }
   return {16, 16};
 }
@@ -115,7 +112,8 @@ void AddDisc(MeshData& m, float y, bool up, int segments) {
   m.vertices.push_back({{0, y, 0}, n});
   for (int s = 0; s <= segments; ++s)
     m.vertices.push_back(
-        {Around(glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments)) * 0.5f + Vec3(0, y, 0), n});
+        {Around(glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments)) * 0.5f + Vec3(0, y, 0),
+         n});
   for (int s = 0; s < segments; ++s) {
     auto a = static_cast<uint16_t>(centre + 1 + s), b = static_cast<uint16_t>(centre + 2 + s);
     if (!up) std::swap(a, b);
@@ -135,16 +133,11 @@ MeshData Cylinder(Detail d) {
 MeshData BuildPrimitive(PrimitiveMesh mesh, MeshDetail detail) {
   Detail d = DetailOf(detail);
   switch (mesh) {
-    case PrimitiveMesh::Box:
-      return Box();
-    case PrimitiveMesh::Sphere:
-      return Sphere(d);
-    case PrimitiveMesh::Capsule:
-      return Capsule(d);
-    case PrimitiveMesh::Cylinder:
-      return Cylinder(d);
-    case PrimitiveMesh::Plane:
-      return Plane();
+    case PrimitiveMesh::Box: return Box();
+    case PrimitiveMesh::Sphere: return Sphere(d);
+    case PrimitiveMesh::Capsule: return Capsule(d);
+    case PrimitiveMesh::Cylinder: return Cylinder(d);
+    case PrimitiveMesh::Plane: return Plane();
   }
   return Box();
 }

@@ -1,8 +1,8 @@
 #include "platform/gl/scene_renderer.h"
 
 #include <algorithm>
-#include <string>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "platform/core/world.h"
 #include "platform/gl/scene_view.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/gl/gl_mesh.h"
-#include "platform/gl/primitive_mesh.h"
 #include "platform/gl/gl_program.h"
+#include "platform/gl/primitive_mesh.h"
 #include "platform/gl/render_target.h"
 #include "platform/gl/scene_view.h"
 #include "platform/gl/shadow_pass.h"
@@ -42,8 +42,8 @@ class SceneRenderer {
   struct LightProgram {
     explicit LightProgram(const char* defines);
     GlProgram program;
-    GLint mvp, model, normalMatrix, color, emission, towardLight, radiance, ambient, skyFill, groundFill, eye,
-        fogColor, fog, tint;
+    GLint mvp, model, normalMatrix, color, emission, towardLight, radiance, ambient, skyFill, groundFill, eye, fogColor,
+        fog, tint;
   };
   // A renderer with the pose it is drawn at and its distance from the eye.
   struct Drawn {

@@ -1,7 +1,7 @@
 #pragma once
 // Saves what the GL context has drawn (before the buffers are swapped) as a PNG.
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 

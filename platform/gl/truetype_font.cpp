@@ -178,7 +178,7 @@ TextCoverage TrueTypeFont::Lay(const std::string& utf8, int pixelSize, int wrapW
       x += g.advance;
       if (i + 1 < lines[n].size())
         x += scale * static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(lines[n][i]),
-                                                                       static_cast<int>(lines[n][i + 1])));
+                                                                      static_cast<int>(lines[n][i + 1])));
     }
   }
   return out;

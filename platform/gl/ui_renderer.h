@@ -11,9 +11,9 @@
 #include "platform/gl/gl_texture.h"
 #include "platform/gl/picture_cache.h"
 #include "platform/gl/text_cache.h"
-#include "platform/ui/ui_layout.h"
 #include "platform/ui/portrait_hint.h"
 #include "platform/ui/screen_shape.h"
+#include "platform/ui/ui_layout.h"
 
 namespace hf {
 

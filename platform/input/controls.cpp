@@ -54,7 +54,9 @@ void ControlInput::BeginFrame() {
   Build();
 }
 
-bool ControlInput::OnUi(int id) const { return std::find(uiFingers_.begin(), uiFingers_.end(), id) != uiFingers_.end(); }
+bool ControlInput::OnUi(int id) const {
+  return std::find(uiFingers_.begin(), uiFingers_.end(), id) != uiFingers_.end();
+}
 
 void ControlInput::RouteTouch(const TouchEvent& e, MatchControls* match) {
   auto& screen = engine_.Get<Screen>();
@@ -65,9 +67,7 @@ void ControlInput::RouteTouch(const TouchEvent& e, MatchControls* match) {
       if (onButton || !match || !touch_.Down(e.id, at, match->Zones())) uiFingers_.push_back(e.id);
       break;
     }
-    case TouchPhase::Move:
-      touch_.Move(e.id, at);
-      break;
+    case TouchPhase::Move: touch_.Move(e.id, at); break;
     case TouchPhase::Up:
       if (OnUi(e.id)) {
         uiFingers_.erase(std::find(uiFingers_.begin(), uiFingers_.end(), e.id));
@@ -93,7 +93,8 @@ void ControlInput::Build() {
   s.look += Vec2(input_.Pad(PadAxis::RightX), input_.Pad(PadAxis::RightY)) * (kStickDegreesPerSecond * dt);
   s.look += Turned(touch_.TakeLook(), kTouchDegreesPerUnit, look_.touchSpeed, look_.touchInvertY);
 
-  s.fire = input_.ButtonHeld(MouseButton::Left) || input_.KeyHeld(Key::F) || input_.Pad(PadAxis::RightTrigger) > 0.5f || touch_.FireHeld();
+  s.fire = input_.ButtonHeld(MouseButton::Left) || input_.KeyHeld(Key::F) || input_.Pad(PadAxis::RightTrigger) > 0.5f ||
+           touch_.FireHeld();
   s.reload = input_.KeyPressed(Key::R) || input_.PadPressed(PadButton::West) || touch_.TakeReload();
   s.jump = input_.KeyHeld(Key::Space) || input_.PadHeld(PadButton::South) || touch_.JumpHeld();
   state_ = s;

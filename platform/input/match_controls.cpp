@@ -42,7 +42,8 @@ void MatchControls::PlaceStick(const std::optional<StickView>& stick) {
     return;
   }
   base.localPosition = {stick->centre.x - parent->x0, stick->centre.y - parent->y0, 0};
-  if (StickKnob) StickKnob->transform().localPosition = {stick->knob.x - stick->centre.x, stick->knob.y - stick->centre.y, 0};
+  if (StickKnob)
+    StickKnob->transform().localPosition = {stick->knob.x - stick->centre.x, stick->knob.y - stick->centre.y, 0};
 }
 
 TouchZones MatchControls::Zones() const {

@@ -14,11 +14,11 @@ bool In(const std::optional<UiRect>& zone, Vec2 at) { return zone && zone->Conta
 
 bool TouchControls::Down(int id, Vec2 at, const TouchZones& zones) {
   if (Holds(id) || !zones.area.Contains(at)) return false;
-  Role role = In(zones.fire, at)                              ? Role::Fire
-              : In(zones.reload, at)                          ? Role::Reload
-              : In(zones.jump, at)                            ? Role::Jump
+  Role role = In(zones.fire, at)                                       ? Role::Fire
+              : In(zones.reload, at)                                   ? Role::Reload
+              : In(zones.jump, at)                                     ? Role::Jump
               : at.x < zones.area.Center().x && !FindRole(Role::Stick) ? Role::Stick
-                                                              : Role::Look;
+                                                                       : Role::Look;
   if (role == Role::Reload) reload_ = true;
   fingers_.push_back({id, role, at, at});
   return true;

@@ -40,8 +40,10 @@ CaBundle LoadCaBundle(const std::string& systemFile, const std::string& extraFil
   if (systemFile.empty() && extraFile.empty()) return {};
   std::string systemPem, extraPem;
   // A device without the usual bundle file still has libcurl's CA folder.
-  if (systemFile.empty()) ReadFile(DefaultSystemBundle(), systemPem);
-  else if (!ReadFile(systemFile, systemPem)) return {{}, "cannot read CA bundle " + systemFile};
+  if (systemFile.empty())
+    ReadFile(DefaultSystemBundle(), systemPem);
+  else if (!ReadFile(systemFile, systemPem))
+    return {{}, "cannot read CA bundle " + systemFile};
   if (!extraFile.empty() && !ReadFile(extraFile, extraPem)) return {{}, "cannot read CA bundle " + extraFile};
   return {JoinPem(systemPem, extraPem), {}};
 }

@@ -58,20 +58,18 @@ CurlApi Load() {
   void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
   if (!library) return Unavailable();
   CurlApi api;
-  bool all = Bind(library, "curl_global_init", api.global_init) && Bind(library, "curl_easy_init", api.easy_init) &&
-             Bind(library, "curl_easy_cleanup", api.easy_cleanup) &&
-             Bind(library, "curl_easy_setopt", api.easy_setopt) &&
-             Bind(library, "curl_easy_getinfo", api.easy_getinfo) &&
-             Bind(library, "curl_easy_strerror", api.easy_strerror) &&
-             Bind(library, "curl_multi_init", api.multi_init) &&
-             Bind(library, "curl_multi_cleanup", api.multi_cleanup) &&
-             Bind(library, "curl_multi_add_handle", api.multi_add_handle) &&
-             Bind(library, "curl_multi_remove_handle", api.multi_remove_handle) &&
-             Bind(library, "curl_multi_perform", api.multi_perform) &&
-             Bind(library, "curl_multi_info_read", api.multi_info_read) && Bind(library, "curl_url", api.url) &&
-             Bind(library, "curl_url_cleanup", api.url_cleanup) && Bind(library, "curl_url_set", api.url_set) &&
-             Bind(library, "curl_url_get", api.url_get) && Bind(library, "curl_url_strerror", api.url_strerror) &&
-             Bind(library, "curl_free", api.free);
+  bool all =
+      Bind(library, "curl_global_init", api.global_init) && Bind(library, "curl_easy_init", api.easy_init) &&
+      Bind(library, "curl_easy_cleanup", api.easy_cleanup) && Bind(library, "curl_easy_setopt", api.easy_setopt) &&
+      Bind(library, "curl_easy_getinfo", api.easy_getinfo) && Bind(library, "curl_easy_strerror", api.easy_strerror) &&
+      Bind(library, "curl_multi_init", api.multi_init) && Bind(library, "curl_multi_cleanup", api.multi_cleanup) &&
+      Bind(library, "curl_multi_add_handle", api.multi_add_handle) &&
+      Bind(library, "curl_multi_remove_handle", api.multi_remove_handle) &&
+      Bind(library, "curl_multi_perform", api.multi_perform) &&
+      Bind(library, "curl_multi_info_read", api.multi_info_read) && Bind(library, "curl_url", api.url) &&
+      Bind(library, "curl_url_cleanup", api.url_cleanup) && Bind(library, "curl_url_set", api.url_set) &&
+      Bind(library, "curl_url_get", api.url_get) && Bind(library, "curl_url_strerror", api.url_strerror) &&
+      Bind(library, "curl_free", api.free);
   if (!all) return Unavailable();  // the library stays loaded; it is simply not used
   // curl_global_init is not thread-safe and must run exactly once per process: here.
   if (api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return Unavailable();

@@ -72,12 +72,8 @@ void HttpClient::Poll() {
   }
 }
 
-size_t HttpClient::PendingCount() const {
-  return impl_->transfers.size();
-}
+size_t HttpClient::PendingCount() const { return impl_->transfers.size(); }
 
-void HttpClient::CancelAll() {
-  impl_->CancelAll();
-}
+void HttpClient::CancelAll() { impl_->CancelAll(); }
 
 }  // namespace hf

@@ -13,9 +13,7 @@ size_t WriteBody(char* data, size_t size, size_t count, void* transfer) {
 }
 
 // libcurl reads 0 as "no limit", so never hand it less than a millisecond.
-long ToMilliseconds(double seconds) {
-  return std::max(1L, static_cast<long>(seconds * 1000.0));
-}
+long ToMilliseconds(double seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0)); }
 
 bool IsRedirectStatus(long status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;

@@ -13,8 +13,8 @@ namespace hf {
 class HttpTransfer {
  public:
   // settings and caPem belong to the client, which outlives its transfers.
-  HttpTransfer(std::shared_ptr<HttpRequest> request, CurlUrlPtr url, HttpBodyKind kind,
-               const HttpSettings& settings, const std::string& caPem);
+  HttpTransfer(std::shared_ptr<HttpRequest> request, CurlUrlPtr url, HttpBodyKind kind, const HttpSettings& settings,
+               const std::string& caPem);
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 

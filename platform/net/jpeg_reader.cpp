@@ -22,7 +22,8 @@ using Handle = std::unique_ptr<void, HandleDeleter>;
 // Two bytes per coefficient, one coefficient per pixel and component, blocks rounded up to 16 pixels.
 size_t CoefficientBytes(PictureSize size, const JpegLayout& layout) {
   if (!layout.NeedsWholeCoefficients()) return 0;
-  size_t width = (static_cast<size_t>(size.width) + 15) / 16 * 16, height = (static_cast<size_t>(size.height) + 15) / 16 * 16;
+  size_t width = (static_cast<size_t>(size.width) + 15) / 16 * 16,
+         height = (static_cast<size_t>(size.height) + 15) / 16 * 16;
   return width * height * 2 * static_cast<size_t>(layout.components);
 }
 
@@ -86,7 +87,8 @@ PictureResult DecodeJpeg(std::string_view bytes, const PictureFit& fit) {
     return {picture, {}};
   }
   PictureShrinker shrinker(plan.decoded, target);
-  for (int y = 0; y < plan.decoded.height; ++y) shrinker.AddRow(&pixels[static_cast<size_t>(y) * plan.decoded.width * 4]);
+  for (int y = 0; y < plan.decoded.height; ++y)
+    shrinker.AddRow(&pixels[static_cast<size_t>(y) * plan.decoded.width * 4]);
   *picture = shrinker.Take();
   return {picture, {}};
 }

@@ -6,8 +6,12 @@
 namespace hf {
 
 PictureShrinker::PictureShrinker(PictureSize from, PictureSize to)
-    : from_(from), to_(to), columnOf_(static_cast<size_t>(from.width)), sums_(static_cast<size_t>(to.width) * 4),
-      plain_(static_cast<size_t>(to.width) * 3), columnCount_(static_cast<size_t>(to.width)) {
+    : from_(from),
+      to_(to),
+      columnOf_(static_cast<size_t>(from.width)),
+      sums_(static_cast<size_t>(to.width) * 4),
+      plain_(static_cast<size_t>(to.width) * 3),
+      columnCount_(static_cast<size_t>(to.width)) {
   for (int x = 0; x < from.width; ++x) {
     columnOf_[x] = static_cast<int>(int64_t{x} * to.width / from.width);
     ++columnCount_[columnOf_[x]];

@@ -27,7 +27,7 @@ class PictureShrinker {
 
   PictureSize from_, to_;
   std::vector<int> columnOf_;
-  std::vector<uint64_t> sums_;  // per output pixel: r*a, g*a, b*a, a
+  std::vector<uint64_t> sums_;   // per output pixel: r*a, g*a, b*a, a
   std::vector<uint64_t> plain_;  // per output pixel: r, g, b (for fully transparent pixels)
   std::vector<uint32_t> columnCount_;
   uint32_t rowsInOutput_ = 0;

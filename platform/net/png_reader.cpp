@@ -64,7 +64,8 @@ PictureResult DecodePng(std::string_view bytes, const PictureFit& fit) {
   spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
   spng_set_chunk_limits(context.get(), kMaxChunkBytes, kMaxChunkCacheBytes);
   spng_set_option(context.get(), SPNG_CHUNK_COUNT_LIMIT, kMaxChunkCount);
-  if (int code = spng_set_png_buffer(context.get(), bytes.data(), bytes.size())) return Failed("unreadable picture", code);
+  if (int code = spng_set_png_buffer(context.get(), bytes.data(), bytes.size()))
+    return Failed("unreadable picture", code);
   spng_ihdr header{};
   if (int code = spng_get_ihdr(context.get(), &header)) return Failed("unreadable picture", code);
   // Wider than an int is larger than any accepted size; clamp so the message can still show it.

@@ -15,8 +15,7 @@ std::string DescribeError(const pugi::xml_parse_result& result, std::string_view
   size_t line = 1 + std::count(before.begin(), before.end(), '\n');
   size_t lineStart = before.rfind('\n');
   size_t column = 1 + offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
-  return std::string(result.description()) + " at line " + std::to_string(line) + ", column " +
-         std::to_string(column);
+  return std::string(result.description()) + " at line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 }  // namespace

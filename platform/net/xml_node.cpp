@@ -6,9 +6,7 @@ namespace hf {
 
 namespace {
 
-bool IsText(const pugi::xml_node& node) {
-  return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
-}
+bool IsText(const pugi::xml_node& node) { return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata; }
 
 // Next node in document order below root, without recursion: deep documents stay safe.
 pugi::xml_node NextInside(const pugi::xml_node& node, const pugi::xml_node& root) {
@@ -33,9 +31,7 @@ std::string XmlNode::Name() const {
   return node.type() == pugi::node_element ? node.name() : "";
 }
 
-bool XmlNode::HasChildren() const {
-  return static_cast<bool>(pugi::xml_node(node_).first_child());
-}
+bool XmlNode::HasChildren() const { return static_cast<bool>(pugi::xml_node(node_).first_child()); }
 
 std::vector<XmlNode> XmlNode::Children() const {
   std::vector<XmlNode> children;

@@ -7,11 +7,11 @@
 namespace hf {
 
 struct QualityPreset {
-  float renderScale;    // 3D drawn at this fraction of the picture's width and height, then stretched
-  int maxSplats;        // paint splats kept in the match; older ones are cleared
-  bool blobShadows;     // soft shadows under characters and props
-  bool detailedLight;   // sky-and-ground fill light and a soft highlight; off: one flat ambient
-  int antiAliasSamples; // multisampling of the 3D scene (1: none)
+  float renderScale;     // 3D drawn at this fraction of the picture's width and height, then stretched
+  int maxSplats;         // paint splats kept in the match; older ones are cleared
+  bool blobShadows;      // soft shadows under characters and props
+  bool detailedLight;    // sky-and-ground fill light and a soft highlight; off: one flat ambient
+  int antiAliasSamples;  // multisampling of the 3D scene (1: none)
 };
 
 inline constexpr int kQualityPresetCount = 3;

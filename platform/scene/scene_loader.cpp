@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "platform/audio/audio_assets.h"
@@ -31,8 +31,8 @@ constexpr int kMaxObjectNesting = 32;
 constexpr int64_t kMaxCopies = 1000;
 constexpr size_t kMaxSceneObjects = 20000;
 // Keys of an object entry; "copies", "vars" and "step" only with a copy count.
-constexpr const char* kObjectKeys[] = {"name",     "active",   "position", "rotation", "scale", "rect",
-                                       "components", "children", "surviveSceneLoads"};
+constexpr const char* kObjectKeys[] = {"name", "active",     "position", "rotation",         "scale",
+                                       "rect", "components", "children", "surviveSceneLoads"};
 constexpr const char* kCopyKeys[] = {"copies", "vars", "step"};
 
 template <size_t N>
@@ -131,9 +131,7 @@ class SceneBuilder {
   }
 
   // The current file and, below the top, the object being built.
-  std::string Here(const SceneObject* object) const {
-    return object ? file_ + ": object " + object->Path() : file_;
-  }
+  std::string Here(const SceneObject* object) const { return object ? file_ + ": object " + object->Path() : file_; }
 
   // For one copy of an object with "copies" the copy keys are already dealt
   // with, and `position`, when given, replaces the entry's own.
@@ -214,7 +212,10 @@ class SceneBuilder {
       for (size_t a = 0; a < 3; ++a) {
         double base = a < pos.size() && pos[a].is_number() ? pos[a].get<double>() : 0;
         double d = a < step.size() ? step[a].get<double>() : 0;
-        if (a < pos.size()) pos[a] = base + d * k; else pos.push_back(base + d * k);
+        if (a < pos.size())
+          pos[a] = base + d * k;
+        else
+          pos.push_back(base + d * k);
       }
       BuildObject(raw, parent, v, depth, true, &pos);
     }
@@ -298,7 +299,8 @@ class SceneBuilder {
       const TypeInfo* info = TypeRegistry::Get().Find(cls);
       if (!info) Fail(p.where, "handler \"" + handler + "\": unknown class \"" + cls + "\"");
       const MethodInfo* m = info->FindMethod(op);
-      if (!m) Fail(p.where, "unknown handler \"" + handler + "\" (operations of " + cls + ": " + info->MethodNames() + ")");
+      if (!m)
+        Fail(p.where, "unknown handler \"" + handler + "\" (operations of " + cls + ": " + info->MethodNames() + ")");
       ClickBinding binding;
       binding.className = cls;
       binding.handler = op;

@@ -35,8 +35,7 @@ struct FileWrite {
 
 // Writes `content` from the start of `path`, zero-padded to ChooseFileSize(), then
 // fdatasyncs: one flush. As long as the size stays, no metadata has to reach the disk.
-FileWrite OverwriteDurably(const std::filesystem::path& path, std::string_view content,
-                           FileFaults* faults = nullptr);
+FileWrite OverwriteDurably(const std::filesystem::path& path, std::string_view content, FileFaults* faults = nullptr);
 
 // Size of a file that is to hold `content` bytes and is `current` bytes now: a multiple of
 // 4 KiB, kept as it is while it fits and is no more than twice what is needed.
@@ -45,8 +44,7 @@ size_t ChooseFileSize(size_t content, size_t current);
 bool SyncDirectory(const std::filesystem::path& dir, std::string& error, FileFaults* faults = nullptr);
 
 // rename() that fails with EEXIST instead of replacing.
-bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
-                     FileFaults* faults = nullptr);
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, FileFaults* faults = nullptr);
 
 // "<what> <path>: <strerror(errno)>".
 std::string ErrnoText(const std::string& what, const std::filesystem::path& path);

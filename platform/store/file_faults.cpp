@@ -48,8 +48,8 @@ std::optional<FileOp> FileOpNamed(std::string_view name) {
 
 std::optional<int> ErrnoNamed(std::string_view name) {
   static const std::pair<std::string_view, int> kErrors[] = {
-      {"EIO", EIO},     {"EMFILE", EMFILE}, {"ENFILE", ENFILE}, {"ENOSPC", ENOSPC}, {"EACCES", EACCES},
-      {"ENOMEM", ENOMEM}, {"EROFS", EROFS}, {"EDQUOT", EDQUOT}, {"ENOENT", ENOENT}, {"EPERM", EPERM}};
+      {"EIO", EIO},       {"EMFILE", EMFILE}, {"ENFILE", ENFILE}, {"ENOSPC", ENOSPC}, {"EACCES", EACCES},
+      {"ENOMEM", ENOMEM}, {"EROFS", EROFS},   {"EDQUOT", EDQUOT}, {"ENOENT", ENOENT}, {"EPERM", EPERM}};
   for (const auto& [n, e] : kErrors)
     if (n == name) return e;
   return std::nullopt;

@@ -40,8 +40,7 @@ fs::path Numbered(const fs::path& file, std::string_view tag, uint64_t n) {
 
 }  // namespace
 
-std::optional<fs::path> MoveAside(const fs::path& file, std::string_view tag, std::string& error,
-                                  FileFaults* faults) {
+std::optional<fs::path> MoveAside(const fs::path& file, std::string_view tag, std::string& error, FileFaults* faults) {
   auto numbers = SetAsideNumbers(file, tag);
   uint64_t n = numbers.empty() ? 1 : *std::max_element(numbers.begin(), numbers.end()) + 1;
   for (int tries = 0; tries < 100; ++tries, ++n) {

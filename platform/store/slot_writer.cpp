@@ -35,8 +35,8 @@ FileWrite SlotWriter::WriteTarget(const std::string& bytes, SaveResult& result) 
   auto aside = MoveAside(path, "damaged", error, faults_.get());
   if (!aside) return written;
   prune_pending_ = true;
-  result.log.push_back("PrefStore: " + std::string(kSlotNames[target_slot_]) + " cannot be written (" +
-                       written.error + "), kept as " + aside->string());
+  result.log.push_back("PrefStore: " + std::string(kSlotNames[target_slot_]) + " cannot be written (" + written.error +
+                       "), kept as " + aside->string());
   return OverwriteDurably(path, bytes, faults_.get());
 }
 

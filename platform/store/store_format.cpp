@@ -172,9 +172,7 @@ std::string EncodeStore(const PrefMap& values, uint64_t generation) {
   return FrameStore(EncodeEntries(values), generation);
 }
 
-bool IsNewerGeneration(uint64_t candidate, uint64_t than) {
-  return static_cast<int64_t>(candidate - than) > 0;
-}
+bool IsNewerGeneration(uint64_t candidate, uint64_t than) { return static_cast<int64_t>(candidate - than) > 0; }
 
 DecodedStore DecodeStore(std::string_view bytes) {
   if (bytes.empty()) return Damaged("empty file");

@@ -8,21 +8,14 @@ namespace {
 SlotContent FromFile(const FileRead& file) {
   SlotContent slot;
   switch (file.status) {
-    case FileRead::Status::Missing:
-      return slot;
-    case FileRead::Status::TooLarge:
-      slot.store.problem = "over 16 MiB";
-      break;
-    case FileRead::Status::Failed:
-      slot.store.problem = file.error;
-      break;
+    case FileRead::Status::Missing: return slot;
+    case FileRead::Status::TooLarge: slot.store.problem = "over 16 MiB"; break;
+    case FileRead::Status::Failed: slot.store.problem = file.error; break;
     case FileRead::Status::Unreadable:
       slot.kind = SlotContent::Kind::Unreadable;
       slot.store.problem = file.error;
       return slot;
-    case FileRead::Status::Ok:
-      slot.store = DecodeStore(file.bytes);
-      break;
+    case FileRead::Status::Ok: slot.store = DecodeStore(file.bytes); break;
   }
   using S = DecodeStatus;
   slot.kind = slot.store.status == S::Ok             ? SlotContent::Kind::Valid
@@ -91,8 +84,8 @@ Recovered RecoverSlots(const std::filesystem::path& dir, FileFaults* faults) {
   }
   if (report.empty()) return out;
   if (out.loaded_slot >= 0)
-    report += "; loaded " + std::string(kSlotNames[out.loaded_slot]) + " (generation " +
-              std::to_string(out.generation) + ")";
+    report +=
+        "; loaded " + std::string(kSlotNames[out.loaded_slot]) + " (generation " + std::to_string(out.generation) + ")";
   else
     report += "; starting from defaults";
   if (out.read_only) report += "; nothing will be saved until the game is started again";

@@ -15,9 +15,13 @@ using Curve = float (*)(float);
 
 // Builds the Out and InOut forms from an In curve.
 template <Curve In>
-float OutOf(float t) { return 1 - In(1 - t); }
+float OutOf(float t) {
+  return 1 - In(1 - t);
+}
 template <Curve In>
-float InOutOf(float t) { return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2; }
+float InOutOf(float t) {
+  return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
+}
 
 float Linear(float t) { return t; }
 float InSine(float t) { return 1 - std::cos(t * kPi / 2); }

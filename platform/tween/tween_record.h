@@ -28,10 +28,10 @@ struct TweenRecord {
   LoopMode loopMode = LoopMode::Restart;
   bool unscaled = false;
   bool alive = true;
-  int loops = 1;                // kLoopForever: endless
-  float seconds = 0;            // one cycle
-  int64_t createdFrame = 0;     // a tween first moves on the frame after it was made
-  double elapsedTicks = 0;      // frame steps of its clock since then: exact, no drift
+  int loops = 1;             // kLoopForever: endless
+  float seconds = 0;         // one cycle
+  int64_t createdFrame = 0;  // a tween first moves on the frame after it was made
+  double elapsedTicks = 0;   // frame steps of its clock since then: exact, no drift
   glm::vec4 from{0};
   glm::vec4 to{0};
   std::shared_ptr<const ShakeCurve> shake;

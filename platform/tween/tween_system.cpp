@@ -75,7 +75,7 @@ Tween TweenSystem::AddTo(const TweenTarget& target, Channel channel, const glm::
 }
 
 std::optional<TweenRecord> TweenSystem::MotionRecord(const ObjectRef& object, Channel channel, Motion motion,
-                                                   float seconds) {
+                                                     float seconds) {
   TweenTarget target = TweenTarget::Of(object);
   auto start = ReadChannel(target, channel);
   if (!start) return std::nullopt;
@@ -91,9 +91,9 @@ std::optional<TweenRecord> TweenSystem::MotionRecord(const ObjectRef& object, Ch
 Tween TweenSystem::AddShake(const ObjectRef& object, Channel channel, const ShakeOptions& shake) {
   auto r = MotionRecord(object, channel, Motion::Shake, shake.duration);
   if (!r) return {};
-  r->shake = std::make_shared<const ShakeCurve>(ShakeParams{shake.duration, shake.strength, shake.vibrato,
-                                                            shake.randomness, shake.fadeOut, shake.snapping,
-                                                            engine_.random().Next()});
+  r->shake =
+      std::make_shared<const ShakeCurve>(ShakeParams{shake.duration, shake.strength, shake.vibrato, shake.randomness,
+                                                     shake.fadeOut, shake.snapping, engine_.random().Next()});
   return Add(std::move(*r));
 }
 
@@ -170,8 +170,8 @@ void TweenSystem::StepOne(TweenRecord& t, std::vector<std::function<void()>>& co
   const GameClock& clock = engine_.clock();
   t.elapsedTicks += t.unscaled ? 1.0 : clock.TimeScale();
   const double cycleTicks = t.seconds / clock.Step();
-  const bool finished = cycleTicks <= 0 ||
-                        (t.loops != kLoopForever && t.elapsedTicks >= clock.TicksFor(double(t.seconds) * t.loops));
+  const bool finished =
+      cycleTicks <= 0 || (t.loops != kLoopForever && t.elapsedTicks >= clock.TicksFor(double(t.seconds) * t.loops));
   if (finished) {
     t.alive = false;
     if (WriteChannel(t.target, t.channel, EndValue(t)) && t.onComplete) completed.push_back(std::move(t.onComplete));

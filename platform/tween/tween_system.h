@@ -65,7 +65,8 @@ class TweenSystem : public Service {
   Tween Add(TweenRecord record);
   Tween AddTo(const TweenTarget& target, Channel channel, const glm::vec4& to, float seconds);
   // A shake or punch around the target's current value; none when the target cannot be read.
-  static std::optional<TweenRecord> MotionRecord(const ObjectRef& object, Channel channel, Motion motion, float seconds);
+  static std::optional<TweenRecord> MotionRecord(const ObjectRef& object, Channel channel, Motion motion,
+                                                 float seconds);
   Tween AddShake(const ObjectRef& target, Channel channel, const ShakeOptions& shake);
   Tween AddPunch(const ObjectRef& target, Channel channel, const PunchOptions& punch);
   int KillWhere(const void* key);

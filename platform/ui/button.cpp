@@ -17,7 +17,8 @@ void Button::AddListener(const std::string& className, const std::string& handle
 }
 
 void Button::RemoveListener(const std::string& className, const std::string& handler) {
-  std::erase_if(bindings_, [&](const ClickBinding& b) { return b.code && b.className == className && b.handler == handler; });
+  std::erase_if(bindings_,
+                [&](const ClickBinding& b) { return b.code && b.className == className && b.handler == handler; });
 }
 
 void Button::Click() {

@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoutingCase{"InterRewarded", true, "FreeCoinsRI", {"GiveRewardAfterRewardedInterAd"}},
                       RoutingCase{"VideoMissing", false, "FreeCoinsRV", {"ShowNoAdNotification"}},
                       RoutingCase{"InterMissing", false, "FreeCoinsRI", {}},
-                      RoutingCase{"RewardForNone", true, "None", {}},
-                      RoutingCase{"FailureForNone", false, "None", {}},
+                      RoutingCase{"RewardForNone", true, "None", {}}, RoutingCase{"FailureForNone", false, "None", {}},
                       RoutingCase{"UnknownTag", true, "freecoinsrv", {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -67,7 +66,6 @@ TEST_F(AdsRewardTest, WithNoReceiverEverRegisteredEveryOutcomeIsASafeSkip) {
   }
   EXPECT_EQ(RegisteredRewardReceiver(engine()), nullptr);
 }
-
 
 TEST_F(AdsRewardTest, ARewardLandingAfterTheMenuLeftIsSkippedAndTheAdStillReloads) {
   auto& m = StartManager();
@@ -176,10 +174,11 @@ TEST_P(NothingLoadedTest, RoutesAFailureThenReloads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Missing, NothingLoadedTest,
-    ::testing::Values(MissingCase{"Video", AdFormat::Rewarded, "FreeCoinsRV", &AdsManager::ShowRewardedVideoAd,
-                                  {"ShowNoAdNotification"}},
-                      MissingCase{"Inter", AdFormat::RewardedInterstitial, "FreeCoinsRI",
-                                  &AdsManager::ShowRewardedInterstitialAd, {}}),
+    ::testing::Values(
+        MissingCase{
+            "Video", AdFormat::Rewarded, "FreeCoinsRV", &AdsManager::ShowRewardedVideoAd, {"ShowNoAdNotification"}},
+        MissingCase{
+            "Inter", AdFormat::RewardedInterstitial, "FreeCoinsRI", &AdsManager::ShowRewardedInterstitialAd, {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdsRewardTest, IsRewardedInterstitialAdNullFollowsTheHeldAd) {

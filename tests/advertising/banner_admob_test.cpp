@@ -23,8 +23,10 @@ TEST_P(BannerPositionTest, MapsOntoTheNetworksPositionCode) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, BannerPositionTest,
                          ::testing::Values(PositionCase{Positions::TopCentre, 0}, PositionCase{Positions::TopRight, 3},
-                                           PositionCase{Positions::TopLeft, 2}, PositionCase{Positions::BottomCentre, 1},
-                                           PositionCase{Positions::BottomRight, 5}, PositionCase{Positions::BottomLeft, 4},
+                                           PositionCase{Positions::TopLeft, 2},
+                                           PositionCase{Positions::BottomCentre, 1},
+                                           PositionCase{Positions::BottomRight, 5},
+                                           PositionCase{Positions::BottomLeft, 4},
                                            PositionCase{Positions::ScreenCentre, 6}));
 
 struct SizeCase {

@@ -8,11 +8,10 @@ namespace {
 class CpBannerTest : public CpFixture {
  protected:
   void ServeBothBanners() {
-    ServeList("<cpads><bannericonads>" +
-              AdXml("com.other.icon", "https://store.example/icon", ServePicture("icon", 4, 4)) +
-              "</bannericonads><bannerrectads>" +
-              AdXml("com.other.rect", "https://store.example/rect", ServePicture("rect", 8, 2)) +
-              "</bannerrectads></cpads>");
+    ServeList(
+        "<cpads><bannericonads>" + AdXml("com.other.icon", "https://store.example/icon", ServePicture("icon", 4, 4)) +
+        "</bannericonads><bannerrectads>" +
+        AdXml("com.other.rect", "https://store.example/rect", ServePicture("rect", 8, 2)) + "</bannerrectads></cpads>");
   }
   CPBannerAd& BannerAd(const std::string& name) { return *Banner(name)->GetComponent<CPBannerAd>(); }
 };

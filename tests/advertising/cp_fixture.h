@@ -121,9 +121,7 @@ class CpFixture : public EngineFixture {
   }
 
   CPManager* LiveManager() { return world().FindObjectOfType<CPManager>(true); }
-  CPInterstitialAd& Interstitial() {
-    return *world().FindByPath("CPInterstitialAd")->GetComponent<CPInterstitialAd>();
-  }
+  CPInterstitialAd& Interstitial() { return *world().FindByPath("CPInterstitialAd")->GetComponent<CPInterstitialAd>(); }
   SceneObject* Banner(const std::string& name) { return world().FindByPath("Menu/" + name); }
   SceneObject* BannerButton(const std::string& name) { return world().FindByPath("Menu/" + name + "/AdBtn"); }
   const std::vector<std::string>& Opened() {

@@ -9,7 +9,8 @@ class CpManagerTest : public CpFixture {
  protected:
   // Three sections of complete entries, each picture of a size of its own.
   std::string FullList() {
-    std::string icon = ServePicture("icon", 4, 4), rect = ServePicture("rect", 8, 2), inter = ServePicture("inter", 16, 9);
+    std::string icon = ServePicture("icon", 4, 4), rect = ServePicture("rect", 8, 2),
+                inter = ServePicture("inter", 16, 9);
     // clang-format off
     return "<?xml version=\"1.0\"?>\n<cpads>\n  <!-- made by hand -->\n"
            "  <bannericonads>" + AdXml("com.other.icon", "https://store.example/icon", icon) + "</bannericonads>\n"
@@ -100,8 +101,7 @@ TEST_F(CpManagerTest, AnInterstitialSectionOfOnlyTheGameItselfIsNotAccepted) {
   ServeList("<cpads><bannericonads>" + AdXml("", "https://store.example/empty-id", ServePicture("icon", 2, 2)) +
             AdXml(kOwnIdentifier, "https://store.example/us", Url("/picture.png")) +
             "</bannericonads><interstitialads>" +
-            AdXml(kOwnIdentifier, "https://store.example/us", Url("/picture.png")) +
-            "</interstitialads></cpads>");
+            AdXml(kOwnIdentifier, "https://store.example/us", Url("/picture.png")) + "</interstitialads></cpads>");
   CPManager& manager = StartManager();
 
   EXPECT_FALSE(manager.IsInterstitialAdsNodeReady);
@@ -123,8 +123,8 @@ TEST_F(CpManagerTest, MissingSectionsStayOffAndTheOthersWork) {
 
 TEST_F(CpManagerTest, OnlyTheFirstSectionOfAKindCounts) {
   ServeList("<cpads><interstitialads>" + AdXml("com.first", "https://s.example/first", Url("/picture.png")) +
-            "</interstitialads><interstitialads>" + AdXml("com.second", "https://s.example/second", Url("/picture.png")) +
-            "</interstitialads></cpads>");
+            "</interstitialads><interstitialads>" +
+            AdXml("com.second", "https://s.example/second", Url("/picture.png")) + "</interstitialads></cpads>");
   CPManager& manager = StartManager();
   ASSERT_EQ(manager.InterstitialAdsList.size(), 1u);
   EXPECT_EQ(manager.InterstitialAdStoreLink, "https://s.example/first");

@@ -18,8 +18,7 @@ class CpReloadTest : public CpFixture {
   }
   // Only an interstitial section, with other entries.
   std::string SecondList() {
-    return "<cpads><interstitialads>" +
-           AdXml("com.new.a", "https://s.example/new-a", ServePicture("new", 6, 3)) +
+    return "<cpads><interstitialads>" + AdXml("com.new.a", "https://s.example/new-a", ServePicture("new", 6, 3)) +
            AdXml("com.new.b", "https://s.example/new-b", ServePicture("new", 6, 3)) + "</interstitialads></cpads>";
   }
   void Reload(CPManager& manager) {

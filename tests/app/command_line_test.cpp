@@ -11,7 +11,6 @@
 namespace hf {
 namespace {
 
-
 class EmptyPathTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EmptyPathTest, IsRefusedWithTheOptionNamed) {
@@ -22,8 +21,7 @@ TEST_P(EmptyPathTest, IsRefusedWithTheOptionNamed) {
   EXPECT_NE(error->find("empty"), std::string::npos) << *error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, EmptyPathTest,
-                         ::testing::Values("--data-dir", "--script", "--config", "--assets"));
+INSTANTIATE_TEST_SUITE_P(Options, EmptyPathTest, ::testing::Values("--data-dir", "--script", "--config", "--assets"));
 
 // Runs huefire with these arguments; returns the exit code and what it wrote to stderr.
 std::pair<int, std::string> RunGame(std::vector<std::string> args) {

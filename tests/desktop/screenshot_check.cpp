@@ -69,7 +69,8 @@ bool CheckProbe(const Picture& pic, const Probe& probe) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: screenshot_check FILE [--min-colours N] [--max-share F] [--probe FX,FY,#RRGGBB,TOL]...\n");
+    std::fprintf(stderr,
+                 "usage: screenshot_check FILE [--min-colours N] [--max-share F] [--probe FX,FY,#RRGGBB,TOL]...\n");
     return 2;
   }
   Picture pic;

@@ -136,7 +136,8 @@ void CpListSeeds() {
   Seed("cp_list", "malformed.xml", "<cpads><interstitialads><ad><identifier>broken");
   Seed("cp_list", "empty-root.xml", "<cpads/>");
   Seed("cp_list", "deep.xml", Repeat("<a>", 2000) + Repeat("</a>", 2000));
-  Seed("cp_list", "entities.xml", "<!DOCTYPE x [<!ENTITY a \"aaaa\">]><cpads><bannericonads>&a;&a;</bannericonads></cpads>");
+  Seed("cp_list", "entities.xml",
+       "<!DOCTYPE x [<!ENTITY a \"aaaa\">]><cpads><bannericonads>&a;&a;</bannericonads></cpads>");
 }
 
 void SceneSeeds() {
@@ -150,10 +151,11 @@ void SceneSeeds() {
   "components": [{"type": "Canvas"}], "children": [{"include": "parts/cp_interstitial.json"},
   {"name": "B", "rect": {"size": [10, 10]}, "components": [{"type": "Image"}, {"type": "Button",
   "onClick": [{"handler": "CPInterstitialAd.OnAdClose"}]}]}]}]})");
-  Seed("scene", "nested-arrays.json", R"({"objects": [{"name": "D", "components": [{"type": "Text", "fields": {"text": )" +
-                                          Repeat("[", 10000) + Repeat("]", 10000) + "}}]}]}");
-  Seed("scene", "nested-children.json", R"({"objects": [)" + Repeat(R"({"name": "L", "children": [)", 1000) +
-                                            Repeat("]}", 1000) + "]}");
+  Seed("scene", "nested-arrays.json",
+       R"({"objects": [{"name": "D", "components": [{"type": "Text", "fields": {"text": )" + Repeat("[", 10000) +
+           Repeat("]", 10000) + "}}]}]}");
+  Seed("scene", "nested-children.json",
+       R"({"objects": [)" + Repeat(R"({"name": "L", "children": [)", 1000) + Repeat("]}", 1000) + "]}");
   Seed("scene", "wrong-types.json", R"({"objects": [{"name": "P", "active": "yes", "components": [{"type": "Button",
   "enabled": 1, "onClick": [{"handler": 5, "target": 3}]}]}]})");
 }
@@ -168,7 +170,8 @@ std::string DocumentedConfig() {
 
 void TextSeeds() {
   Seed("config", "documented.json", DocumentedConfig());
-  Seed("config", "partial.json", R"({"crossPromotion": {"baseAddress": "https://127.0.0.1:8443"}, "random": {"seed": 7}})");
+  Seed("config", "partial.json",
+       R"({"crossPromotion": {"baseAddress": "https://127.0.0.1:8443"}, "random": {"seed": 7}})");
   Seed("config", "wrong-type.json", R"({"ads": {"banners": [{"id": 5}]}})");
   Seed("iso8601", "full", "2026-12-22T09:30:00.0000000+01:00");
   Seed("iso8601", "utc", "2026-02-28T23:59:59Z");

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Game game;
   World& world = game.engine->world();
   try {
-    LoadSceneText(*game.engine, std::string(fuzz::Bytes(data, size)), "fuzz", std::filesystem::path(HF_ASSET_DIR) / "scenes");
+    LoadSceneText(*game.engine, std::string(fuzz::Bytes(data, size)), "fuzz",
+                  std::filesystem::path(HF_ASSET_DIR) / "scenes");
   } catch (const SceneError&) {
     if (!world.Objects().empty()) std::abort();
     return 0;

@@ -132,17 +132,16 @@ TEST_P(Engagement, DependsOnRangeViewSightAndHearing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Engagement,
-    ::testing::Values(EngageCase{"FarAway", 25, false, 180, false, EnemyState::Idle},
-                      EngageCase{"BehindAWall", 9, true, 180, false, EnemyState::Idle},
-                      EngageCase{"InSight", 16, false, 180, false, EnemyState::Attack},
-                      EngageCase{"LookingTheOtherWay", 9, false, 0, false, EnemyState::Idle},
-                      EngageCase{"RightBehindIt", 2, false, 0, false, EnemyState::Attack},
-                      EngageCase{"HearsAShotBehindAWall", 9, true, 180, true, EnemyState::Chase},
-                      EngageCase{"HearsAShotBehindItsBack", 20, false, 0, true, EnemyState::Chase},
-                      EngageCase{"TooFarToHear", 30, false, 0, true, EnemyState::Idle}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Engagement,
+                         ::testing::Values(EngageCase{"FarAway", 25, false, 180, false, EnemyState::Idle},
+                                           EngageCase{"BehindAWall", 9, true, 180, false, EnemyState::Idle},
+                                           EngageCase{"InSight", 16, false, 180, false, EnemyState::Attack},
+                                           EngageCase{"LookingTheOtherWay", 9, false, 0, false, EnemyState::Idle},
+                                           EngageCase{"RightBehindIt", 2, false, 0, false, EnemyState::Attack},
+                                           EngageCase{"HearsAShotBehindAWall", 9, true, 180, true, EnemyState::Chase},
+                                           EngageCase{"HearsAShotBehindItsBack", 20, false, 0, true, EnemyState::Chase},
+                                           EngageCase{"TooFarToHear", 30, false, 0, true, EnemyState::Idle}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Enemy, ShootsThePlayerDownThroughTheGamesHitReports) {
   Scene(Arena(9, false));

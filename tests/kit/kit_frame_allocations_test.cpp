@@ -2,7 +2,6 @@
 // its ten enemies standing guard, and with all of them hunting a player they
 // cannot reach (paths, cover and search spots, separation, the stuck watch).
 // Every allocation of this test program is counted while a measurement runs.
-#include "tools/alloc_counter/alloc_counter.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_movement.h"
 #include "kit/fps_player.h"
@@ -11,6 +10,7 @@
 #include "kit/paint_splat.h"
 #include "kit/paintball.h"
 #include "level/level_fixture.h"
+#include "tools/alloc_counter/alloc_counter.h"
 
 namespace hf::test {
 namespace {

@@ -57,8 +57,8 @@ TEST_F(KitLooks, AFigureWalksAsItsEnemyMoves) {
     enemy->transform().localPosition.z += 2.0f / 60;  // 2 m/s
     Frames(1);
   }
-  EXPECT_NEAR(figure.WalkPhase(), std::fmod(standing + 1.0f * glm::two_pi<float>() / figure.StrideLength,
-                                             glm::two_pi<float>()), 0.05f)
+  EXPECT_NEAR(figure.WalkPhase(),
+              std::fmod(standing + 1.0f * glm::two_pi<float>() / figure.StrideLength, glm::two_pi<float>()), 0.05f)
       << "a metre walked is two thirds of a stride";
 }
 

@@ -161,7 +161,8 @@ TEST_F(Paintballs, APillarStopsBallsOnItsCurvedSurfaceNotItsBoundingBox) {
   Frames(40);
   std::vector<SceneObject*> onThePillar;
   for (auto* splat : Splats())
-    if (glm::length(Vec2(splat->WorldPosition().x + 6, splat->WorldPosition().z - 5)) < 1.2f) onThePillar.push_back(splat);
+    if (glm::length(Vec2(splat->WorldPosition().x + 6, splat->WorldPosition().z - 5)) < 1.2f)
+      onThePillar.push_back(splat);
   ASSERT_EQ(onThePillar.size(), 1u);
   Vec3 at = onThePillar[0]->WorldPosition();
   EXPECT_NEAR(glm::length(Vec2(at.x + 6, at.z - 5)), 1, 1e-3f);

@@ -28,15 +28,16 @@ TEST_P(PlaceSoundTest, FallsWithDistanceAndPansToItsSide) {
   EXPECT_NEAR(placed.pan, c.pan, 1e-3f) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sounds, PlaceSoundTest,
-    ::testing::Values(PlaceCase{"right here", {0, 0, 0}, 1, 0}, PlaceCase{"close ahead", {0, 0, 2}, 1, 0},
-                      PlaceCase{"12 m ahead", {0, 0, 12}, 0.25f, 0}, PlaceCase{"6 m right", {6, 0, 0}, 0.5f, 0.85f},
-                      PlaceCase{"6 m left", {-6, 0, 0}, 0.5f, -0.85f},
-                      PlaceCase{"ahead and right", {4, 0, 4}, 3 / 5.657f, 0.85f * 0.7071f},
-                      PlaceCase{"above counts for distance, not side", {0, 6, 0}, 0.5f, 0},
-                      PlaceCase{"beyond hearing", {0, 0, 46}, 0, 0}),
-    [](const auto& p) { return "case" + std::to_string(p.index); });
+INSTANTIATE_TEST_SUITE_P(Sounds, PlaceSoundTest,
+                         ::testing::Values(PlaceCase{"right here", {0, 0, 0}, 1, 0},
+                                           PlaceCase{"close ahead", {0, 0, 2}, 1, 0},
+                                           PlaceCase{"12 m ahead", {0, 0, 12}, 0.25f, 0},
+                                           PlaceCase{"6 m right", {6, 0, 0}, 0.5f, 0.85f},
+                                           PlaceCase{"6 m left", {-6, 0, 0}, 0.5f, -0.85f},
+                                           PlaceCase{"ahead and right", {4, 0, 4}, 3 / 5.657f, 0.85f * 0.7071f},
+                                           PlaceCase{"above counts for distance, not side", {0, 6, 0}, 0.5f, 0},
+                                           PlaceCase{"beyond hearing", {0, 0, 46}, 0, 0}),
+                         [](const auto& p) { return "case" + std::to_string(p.index); });
 
 // A rig with a sound board, looking along +Z; an enemy's shot reported 10 m to its right.
 constexpr const char* kRig = R"({"objects": [

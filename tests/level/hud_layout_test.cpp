@@ -67,18 +67,20 @@ TEST_F(HudLayout, TheTouchControlsKeepClearOfTheHudAndThePauseButton) {
   engine().Get<InputState>().SetLastDevice(InputDevice::Touch);
   Frames(1);
   const char* controls[] = {"StickBase", "FireButton", "ReloadButton", "JumpButton"};
-  const char* hud[] = {"PlayCanvas/PlayPanel/LevelDisplay/EnemiesBox", "PlayCanvas/PlayPanel/LevelDisplay/TimeBox",
-                       "PlayCanvas/PlayPanel/HealthBar", "PlayCanvas/PlayPanel/HealthBar/Label",
-                       "PlayCanvas/PlayPanel/PauseButton", "PlayCanvas/PlayPanel/BannerSpace",
-                       "HudCanvas/Display/Crosshair", "HudCanvas/Display/Ammo",
+  const char* hud[] = {"PlayCanvas/PlayPanel/LevelDisplay/EnemiesBox",
+                       "PlayCanvas/PlayPanel/LevelDisplay/TimeBox",
+                       "PlayCanvas/PlayPanel/HealthBar",
+                       "PlayCanvas/PlayPanel/HealthBar/Label",
+                       "PlayCanvas/PlayPanel/PauseButton",
+                       "PlayCanvas/PlayPanel/BannerSpace",
+                       "HudCanvas/Display/Crosshair",
+                       "HudCanvas/Display/Ammo",
                        "HudCanvas/Display/Ammo/ReloadIndicator/ReloadText"};
   for (auto [w, h] : {std::pair{1920, 1080}, {2340, 1080}, {1600, 1200}, {1440, 1080}}) {
     engine().Get<Screen>().SetSize(w, h);
     for (auto* c : controls) {
       UiRect control = RectOf(std::string("PlayCanvas/PlayPanel/TouchControls/Visuals/") + c);
-      for (auto* e : hud)
-        EXPECT_FALSE(control.Overlaps(RectOf(e)))
-            << c << " over " << e << " at " << w << "x" << h;
+      for (auto* e : hud) EXPECT_FALSE(control.Overlaps(RectOf(e))) << c << " over " << e << " at " << w << "x" << h;
       for (auto* other : controls) {
         if (other == c) continue;
         EXPECT_FALSE(control.Overlaps(RectOf(std::string("PlayCanvas/PlayPanel/TouchControls/Visuals/") + other)))

@@ -122,10 +122,10 @@ TEST_F(KitHooks, TheCatalogsOwnGunsMapThroughTheirIds) {
 
 struct LockedGunCase {
   const char* what;
-  int chosen;                    // catalog index of the gun the shop left chosen
-  int stored;                    // GameManager's stored selection
-  std::vector<int> unlocked;     // catalog indices unlocked besides the first
-  bool firstLocked;              // a damaged catalog: even the first gun is locked
+  int chosen;                 // catalog index of the gun the shop left chosen
+  int stored;                 // GameManager's stored selection
+  std::vector<int> unlocked;  // catalog indices unlocked besides the first
+  bool firstLocked;           // a damaged catalog: even the first gun is locked
   std::optional<int> slot;
 };
 
@@ -143,15 +143,14 @@ TEST_P(LockedGun, IsNeverTheOneInHand) {
   EXPECT_EQ(hooks().WeaponSlotToSelect(), c.slot);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LockedGun,
-    ::testing::Values(LockedGunCase{"UnlockedChosen", 3, 0, {3}, false, 5},
-                      LockedGunCase{"LockedChosenStoredUnlocked", 3, 2, {2}, false, 6},
-                      LockedGunCase{"LockedChosenStoredLocked", 3, 1, {2}, false, 2},
-                      LockedGunCase{"LockedChosenStoredIsIt", 3, 3, {}, false, 2},
-                      LockedGunCase{"LockedChosenStoredPastTheList", 1, 9, {}, false, 2},
-                      LockedGunCase{"NothingUnlocked", 1, 1, {}, true, std::nullopt}),
-    [](const auto& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, LockedGun,
+                         ::testing::Values(LockedGunCase{"UnlockedChosen", 3, 0, {3}, false, 5},
+                                           LockedGunCase{"LockedChosenStoredUnlocked", 3, 2, {2}, false, 6},
+                                           LockedGunCase{"LockedChosenStoredLocked", 3, 1, {2}, false, 2},
+                                           LockedGunCase{"LockedChosenStoredIsIt", 3, 3, {}, false, 2},
+                                           LockedGunCase{"LockedChosenStoredPastTheList", 1, 9, {}, false, 2},
+                                           LockedGunCase{"NothingUnlocked", 1, 1, {}, true, std::nullopt}),
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(KitHooks, EachEnemyDeathCountsOnceAndAsksForTheStatus) {
   StartManagers();

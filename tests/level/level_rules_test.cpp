@@ -28,8 +28,7 @@ TEST_P(TimeLabel, ShowsZeroPaddedMinutesAndSeconds) {
 INSTANTIATE_TEST_SUITE_P(Seconds, TimeLabel,
                          ::testing::Values(TimeCase{99, "01:39"}, TimeCase{339, "05:39"}, TimeCase{179, "02:59"},
                                            TimeCase{7, "00:07"}, TimeCase{0, "00:00"}, TimeCase{60, "01:00"},
-                                           TimeCase{600, "10:00"}, TimeCase{6005, "100:05"},
-                                           TimeCase{-1, "-01:59"}),
+                                           TimeCase{600, "10:00"}, TimeCase{6005, "100:05"}, TimeCase{-1, "-01:59"}),
                          [](const auto& p) {
                            int s = p.param.seconds;
                            return s < 0 ? "Minus" + std::to_string(-s) : "S" + std::to_string(s);

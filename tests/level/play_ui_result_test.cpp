@@ -40,13 +40,12 @@ TEST_P(Reward, PaysUnlocksAndCountsTheFirstWinOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wins, Reward,
-    ::testing::Values(RewardCase{"Level1", 1, 1, 500, "Level2IsLocked", 1},
-                      RewardCase{"Level5FirstTime", 5, 1, 700, "Level6IsLocked", 1},
-                      RewardCase{"Level5Again", 5, 2, 1400, "Level6IsLocked", 1},
-                      RewardCase{"Level20", 20, 1, 700, nullptr, 0}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wins, Reward,
+                         ::testing::Values(RewardCase{"Level1", 1, 1, 500, "Level2IsLocked", 1},
+                                           RewardCase{"Level5FirstTime", 5, 1, 700, "Level6IsLocked", 1},
+                                           RewardCase{"Level5Again", 5, 2, 1400, "Level6IsLocked", 1},
+                                           RewardCase{"Level20", 20, 1, 700, nullptr, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LevelFixture, TheLastLevelWritesNoLockKey) {
   StartLevel(20);
@@ -136,12 +135,10 @@ TEST_P(AdsRemoved, TheScreenOpensOnTheNextFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, AdsRemoved,
-    ::testing::Values(ScreenCase{"Win", [](LevelFixture& f) { f.KillEnemies(4); },
-                                 "PlayCanvas/LevelCompletePanel"},
-                      ScreenCase{"Loss", [](LevelFixture& f) { f.player().TakeDamage(199.5f); },
-                                 "PlayCanvas/LevelFailPanel"},
-                      ScreenCase{"Pause", [](LevelFixture& f) { f.screens().OnPauseButtonClick(); },
-                                 "PlayCanvas/PausePanel"}),
+    ::testing::Values(
+        ScreenCase{"Win", [](LevelFixture& f) { f.KillEnemies(4); }, "PlayCanvas/LevelCompletePanel"},
+        ScreenCase{"Loss", [](LevelFixture& f) { f.player().TakeDamage(199.5f); }, "PlayCanvas/LevelFailPanel"},
+        ScreenCase{"Pause", [](LevelFixture& f) { f.screens().OnPauseButtonClick(); }, "PlayCanvas/PausePanel"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

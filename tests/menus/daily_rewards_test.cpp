@@ -27,7 +27,8 @@ constexpr const char* kPanel = R"({"objects": [{"name": "Panel",
     {"name": "Claim", "components": [{"type": "Image"},
       {"type": "Button", "onClick": [{"handler": "DailyRewards.OnClaimButtonClick"}]}]}]}]})";
 
-constexpr const char* kGameManager = R"({"objects": [{"name": "GameManager", "components": [{"type": "GameManager"}]}]})";
+constexpr const char* kGameManager =
+    R"({"objects": [{"name": "GameManager", "components": [{"type": "GameManager"}]}]})";
 constexpr const char* kStart = "2026-12-22T09:30:00.0000000+01:00";
 
 class DailyRewardsTest : public EngineFixture {
@@ -145,13 +146,13 @@ TEST_P(DailyRewardsLaterTest, AfterClaimingDayTwo) {
   EXPECT_EQ(Status(), GetParam().status);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DailyRewards, DailyRewardsLaterTest,
-    ::testing::Values(LaterCase{"H20", 20, 0, "Come back in 04:00:00 for your next reward"},
-                      LaterCase{"H30", 30, 3, "You can claim your reward!"},
-                      LaterCase{"H50", 50, 1, "You can claim your reward!"},
-                      LaterCase{"BackInTime", -1, 0, "Come back in 24:00:00 for your next reward"}),
-    [](const auto& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(DailyRewards, DailyRewardsLaterTest,
+                         ::testing::Values(LaterCase{"H20", 20, 0, "Come back in 04:00:00 for your next reward"},
+                                           LaterCase{"H30", 30, 3, "You can claim your reward!"},
+                                           LaterCase{"H50", 50, 1, "You can claim your reward!"},
+                                           LaterCase{"BackInTime", -1, 0,
+                                                     "Come back in 24:00:00 for your next reward"}),
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(DailyRewardsTest, AfterTheLastDayTheCycleStartsOver) {
   engine().store().SetInt("LastReward", 3);
@@ -177,7 +178,7 @@ struct AheadCase {
   const char* what;
   ClockTicks ahead;  // of the device's clock
   int debugHours;
-  bool moved;  // ahead of the rewards' own clock (the device's plus the offset)
+  bool moved;       // ahead of the rewards' own clock (the device's plus the offset)
   double dueHours;  // until the next day is offered
 };
 
@@ -213,13 +214,13 @@ TEST_P(ClaimAheadTest, IsMovedToTheClockOnceAndTheCycleGoesOn) {
   EXPECT_EQ(Cash(), cash);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DailyRewards, ClaimAheadTest,
-    ::testing::Values(AheadCase{"ATick", ClockTicks{1}, 0, true, 24}, AheadCase{"ThreeDays", hours{72}, 0, true, 24},
-                      AheadCase{"FourYears", hours{24 * 365 * 4}, 0, true, 24},
-                      AheadCase{"WithinTheDebugOffset", hours{10}, 25, false, 9},
-                      AheadCase{"PastTheDebugOffset", hours{30}, 25, true, 24}),
-    [](const auto& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(DailyRewards, ClaimAheadTest,
+                         ::testing::Values(AheadCase{"ATick", ClockTicks{1}, 0, true, 24},
+                                           AheadCase{"ThreeDays", hours{72}, 0, true, 24},
+                                           AheadCase{"FourYears", hours{24 * 365 * 4}, 0, true, 24},
+                                           AheadCase{"WithinTheDebugOffset", hours{10}, 25, false, 9},
+                                           AheadCase{"PastTheDebugOffset", hours{30}, 25, true, 24}),
+                         [](const auto& p) { return std::string(p.param.what); });
 
 class UnreadableClaimTest : public DailyRewardsTest, public ::testing::WithParamInterface<const char*> {};
 

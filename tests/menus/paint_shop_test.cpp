@@ -160,8 +160,7 @@ TEST_P(StoredPaintTest, ColoursTheMaterialBeforeTheMenusFirstFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PaintShop, StoredPaintTest,
-                         ::testing::Values(StoredPaintCase{"Bought", 7, true, 8},
-                                           StoredPaintCase{"Free", 0, false, 1},
+                         ::testing::Values(StoredPaintCase{"Bought", 7, true, 8}, StoredPaintCase{"Free", 0, false, 1},
                                            StoredPaintCase{"StillLocked", 7, false, 1},
                                            StoredPaintCase{"PastTheCatalog", 12, true, 1},
                                            StoredPaintCase{"Negative", -1, true, 1}),

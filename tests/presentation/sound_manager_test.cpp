@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "sound_test_scene.h"
 #include "platform/store/pref_store.h"
+#include "sound_test_scene.h"
 
 namespace hf::test {
 namespace {

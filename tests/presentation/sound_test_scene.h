@@ -18,8 +18,8 @@ class SoundSceneFixture : public EngineFixture {
   }
   // Before StartSound: the effects last half a second or more, the music two.
   void AddTestClips() {
-    for (auto [name, seconds] : {std::pair{"ButtonClick", 0.5}, {"Success", 1.0}, {"Failure", 1.0},
-                                 {"BackgroundLoop", 2.0}})
+    for (auto [name, seconds] :
+         {std::pair{"ButtonClick", 0.5}, {"Success", 1.0}, {"Failure", 1.0}, {"BackgroundLoop", 2.0}})
       engine().assets().Add(AudioClip::kTypeName, name, TestClip(name, seconds));
   }
   void LoadSoundManager() { LoadSceneFile(engine(), AssetDir() / "scenes" / "parts" / "sound_manager.json"); }

@@ -168,7 +168,8 @@ TEST_P(Blinking, WaitsWhileGameTimeIsStopped) {
   EXPECT_TRUE(image->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, Blinking, testing::Values(BlinkCase{"BLINKEYEFAST", 12}, BlinkCase{"BLINKEYESLOW", 30}),
+INSTANTIATE_TEST_SUITE_P(Speeds, Blinking,
+                         testing::Values(BlinkCase{"BLINKEYEFAST", 12}, BlinkCase{"BLINKEYESLOW", 30}),
                          [](const auto& p) { return std::string(p.param.actionType); });
 
 TEST_F(EngineFixture, BlinkEyeWithoutAnImageDoesNothing) {

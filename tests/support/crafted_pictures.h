@@ -97,9 +97,7 @@ inline std::string GeneratedPng(uint32_t width, uint32_t height, bool interlaced
 }
 
 // One colour, packed as tightly as deflate can: a large picture in a small file.
-inline std::string FlatPng(uint32_t width, uint32_t height) {
-  return GeneratedPng(width, height, false, FlatPixel, 9);
-}
+inline std::string FlatPng(uint32_t width, uint32_t height) { return GeneratedPng(width, height, false, FlatPixel, 9); }
 
 // A well-formed PNG signature and header claiming the size, with no pixels behind it.
 inline std::string PngHeaderOnly(uint32_t width, uint32_t height) { return PngIhdr(width, height, false); }
@@ -126,7 +124,8 @@ inline std::string JpegWithOversizedHuffmanTable(int codes = 16 * 255) {
   }
   table += std::string(static_cast<size_t>(codes), '\x01');
   size_t segment = table.size() + 2;
-  std::string dht = std::string("\xFF\xC4", 2) + static_cast<char>(segment >> 8) + static_cast<char>(segment & 0xFF) + table;
+  std::string dht =
+      std::string("\xFF\xC4", 2) + static_cast<char>(segment >> 8) + static_cast<char>(segment & 0xFF) + table;
   return jpeg.substr(0, 2) + dht + jpeg.substr(2);
 }
 

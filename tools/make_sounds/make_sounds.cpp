@@ -21,22 +21,14 @@ struct SoundFile {
 };
 
 constexpr SoundFile kFiles[] = {
-    {"ButtonClick.wav", hf::sounds::ButtonClick},
-    {"Success.wav", hf::sounds::Success},
-    {"Failure.wav", hf::sounds::Failure},
-    {"BackgroundLoop.wav", hf::sounds::BackgroundLoop},
-    {"ShotMarker.wav", hf::sounds::ShotMarker},
-    {"ShotGun1.wav", hf::sounds::ShotGun1},
-    {"ShotGun2.wav", hf::sounds::ShotGun2},
-    {"ShotGun3.wav", hf::sounds::ShotGun3},
-    {"ShotGun4.wav", hf::sounds::ShotGun4},
-    {"EnemyShot.wav", hf::sounds::EnemyShot},
-    {"SurfaceHit.wav", hf::sounds::SurfaceHit},
-    {"EnemyHit.wav", hf::sounds::EnemyHit},
-    {"PlayerHit.wav", hf::sounds::PlayerHit},
-    {"Reload.wav", hf::sounds::Reload},
-    {"EmptyClick.wav", hf::sounds::EmptyClick},
-    {"Footstep.wav", hf::sounds::Footstep},
+    {"ButtonClick.wav", hf::sounds::ButtonClick}, {"Success.wav", hf::sounds::Success},
+    {"Failure.wav", hf::sounds::Failure},         {"BackgroundLoop.wav", hf::sounds::BackgroundLoop},
+    {"ShotMarker.wav", hf::sounds::ShotMarker},   {"ShotGun1.wav", hf::sounds::ShotGun1},
+    {"ShotGun2.wav", hf::sounds::ShotGun2},       {"ShotGun3.wav", hf::sounds::ShotGun3},
+    {"ShotGun4.wav", hf::sounds::ShotGun4},       {"EnemyShot.wav", hf::sounds::EnemyShot},
+    {"SurfaceHit.wav", hf::sounds::SurfaceHit},   {"EnemyHit.wav", hf::sounds::EnemyHit},
+    {"PlayerHit.wav", hf::sounds::PlayerHit},     {"Reload.wav", hf::sounds::Reload},
+    {"EmptyClick.wav", hf::sounds::EmptyClick},   {"Footstep.wav", hf::sounds::Footstep},
 };
 
 int WriteAll(const fs::path& folder) {

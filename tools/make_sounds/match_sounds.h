@@ -6,17 +6,17 @@
 // enemies' shots, paintballs landing, being hit, reloading and footsteps.
 namespace hf::sounds {
 
-Signal ShotMarker();   // a light pop
-Signal ShotGun1();     // a crisp pop
-Signal ShotGun2();     // a short, snappy tick for the fast gun
-Signal ShotGun3();     // a long, bright crack
-Signal ShotGun4();     // a deep, heavy thump
-Signal EnemyShot();    // a duller pop, heard from across the arena
-Signal SurfaceHit();   // a wet splat
-Signal EnemyHit();     // a splat with a bright ding on top
-Signal PlayerHit();    // a low thud
-Signal Reload();       // a rattle between two clacks
-Signal EmptyClick();   // a dry click
-Signal Footstep();     // a soft scuff
+Signal ShotMarker();  // a light pop
+Signal ShotGun1();    // a crisp pop
+Signal ShotGun2();    // a short, snappy tick for the fast gun
+Signal ShotGun3();    // a long, bright crack
+Signal ShotGun4();    // a deep, heavy thump
+Signal EnemyShot();   // a duller pop, heard from across the arena
+Signal SurfaceHit();  // a wet splat
+Signal EnemyHit();    // a splat with a bright ding on top
+Signal PlayerHit();   // a low thud
+Signal Reload();      // a rattle between two clacks
+Signal EmptyClick();  // a dry click
+Signal Footstep();    // a soft scuff
 
 }  // namespace hf::sounds

@@ -43,7 +43,8 @@ void AddNoise(Signal& out, const NoiseBurst& burst) {
     const double fade = std::clamp((burst.length - t) / kFadeOutSeconds, 0.0, 1.0);
     const double envelope =
         Rise(t, burst.attackSeconds) * std::exp(-burst.decayPerSecond * std::max(0.0, t - burst.attackSeconds)) * fade;
-    if (first + i >= 0) out[static_cast<std::size_t>(first + i)] += static_cast<float>(burst.gain * envelope * (smoothed - bass));
+    if (first + i >= 0)
+      out[static_cast<std::size_t>(first + i)] += static_cast<float>(burst.gain * envelope * (smoothed - bass));
   }
 }
 

@@ -9,14 +9,14 @@
 namespace hf::sounds {
 
 struct NoiseBurst {
-  double start;            // seconds
-  double length;           // seconds
+  double start;   // seconds
+  double length;  // seconds
   double gain;
-  double attackSeconds;    // raised-cosine rise
-  double decayPerSecond;   // exponential fall after the attack
-  double lowpassHz;        // one-pole smoothing; 0 leaves it bright
-  double highpassHz = 0;   // one-pole removal of the lows; 0 keeps them
-  uint32_t seed = 1;       // which stretch of the sequence
+  double attackSeconds;   // raised-cosine rise
+  double decayPerSecond;  // exponential fall after the attack
+  double lowpassHz;       // one-pole smoothing; 0 leaves it bright
+  double highpassHz = 0;  // one-pole removal of the lows; 0 keeps them
+  uint32_t seed = 1;      // which stretch of the sequence
 };
 
 // Mixes a burst into `out`, cut off at its end (the last few ms fade to zero).

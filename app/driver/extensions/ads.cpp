@@ -9,8 +9,8 @@
 
 #include "advertising/ads_manager.h"
 #include "app/driver/driver_extensions.h"
-#include "app/driver/value_text.h"
 #include "app/driver/extensions/register_driver_extensions.h"
+#include "app/driver/value_text.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/ads/test_banner_view.h"
 
@@ -43,7 +43,8 @@ std::string CheckLatency(const DriverArgs& args) {
 }
 
 std::string CheckAds(const DriverArgs& args) {
-  if (args.empty()) return std::string("needs FORMAT fill|nofill|error|rate, latency SECONDS, close, reward or fail-show");
+  if (args.empty())
+    return std::string("needs FORMAT fill|nofill|error|rate, latency SECONDS, close, reward or fail-show");
   const std::string& what = args[0];
   if (what == "close" || what == "reward" || what == "fail-show")
     return args.size() == 1 ? "" : what + " takes no arguments";

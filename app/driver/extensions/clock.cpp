@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/driver/driver_extensions.h"
-#include "app/driver/value_text.h"
 #include "app/driver/extensions/register_driver_extensions.h"
+#include "app/driver/value_text.h"
 #include "platform/clock/device_clock.h"
 #include "platform/clock/iso8601.h"
 
@@ -24,8 +24,8 @@ std::string CheckClock(const DriverArgs& args) {
     return "\"" + args[1] + "\" is not a local time like 2026-12-22T09:30:00.0000000+01:00";
   double hours = 0;
   if (args[0] == "add" && (!ParseNumber(args[1], hours) || !std::isfinite(hours) || std::abs(hours) > kMostHours))
-    return "add needs a number of hours (at most " + std::to_string(static_cast<int>(kMostHours)) + " either way), not \"" +
-           args[1] + "\"";
+    return "add needs a number of hours (at most " + std::to_string(static_cast<int>(kMostHours)) +
+           " either way), not \"" + args[1] + "\"";
   return "";
 }
 

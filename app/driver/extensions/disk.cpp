@@ -5,8 +5,8 @@
 // ENOSPC, EACCES, ENOMEM, EROFS, ... The disk belongs to the device: it outlives restart and
 // crash, so a script can make the next start fail to read.
 #include "app/driver/driver_extensions.h"
-#include "app/driver/value_text.h"
 #include "app/driver/extensions/register_driver_extensions.h"
+#include "app/driver/value_text.h"
 #include "platform/core/reflection.h"
 #include "platform/store/pref_store.h"
 #include "platform/store/store_device.h"
@@ -43,8 +43,6 @@ std::string RunDisk(DriverContext& ctx, const DriverArgs& args) {
 
 }  // namespace
 
-void RegisterDiskExtension() {
-  RegisterDriverCommand("disk", RunDisk, CheckDisk);
-}
+void RegisterDiskExtension() { RegisterDriverCommand("disk", RunDisk, CheckDisk); }
 
 }  // namespace hf

@@ -13,8 +13,6 @@ Reading ReadFrame(DriverContext& ctx, const std::string&, const DriverArgs&) {
 
 }  // namespace
 
-void RegisterFrameExpressionExtension() {
-  RegisterDriverExpression("frame", ReadFrame);
-}
+void RegisterFrameExpressionExtension() { RegisterDriverExpression("frame", ReadFrame); }
 
 }  // namespace hf

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/driver/value_text.h"
 #include "app/driver/extensions/register_driver_extensions.h"
+#include "app/driver/value_text.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
@@ -43,9 +43,7 @@ Reading ReadRecord(DriverContext& ctx, const std::string& head, const DriverArgs
 
 }  // namespace
 
-void RegisterKitBotCommandsExtension() {
-  RegisterDriverExpression("kit.bot", ReadRecord);
-}
+void RegisterKitBotCommandsExtension() { RegisterDriverExpression("kit.bot", ReadRecord); }
 
 std::string CheckKitBot(const DriverArgs& args) {
   if (args.size() != 3 || (args[1] != "fight" && args[1] != "unarmed")) return "bot takes fight|unarmed SECONDS";

@@ -14,8 +14,8 @@
 
 #include "app/driver/driver_extensions.h"
 #include "app/driver/extensions/kit_bot_commands.h"
-#include "app/driver/value_text.h"
 #include "app/driver/extensions/register_driver_extensions.h"
+#include "app/driver/value_text.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_movement.h"
 #include "kit/fps_player.h"

@@ -14,8 +14,6 @@ Reading ReadQuit(DriverContext& ctx, const std::string&, const DriverArgs&) {
 
 }  // namespace
 
-void RegisterQuitExpressionExtension() {
-  RegisterDriverExpression("quit", ReadQuit);
-}
+void RegisterQuitExpressionExtension() { RegisterDriverExpression("quit", ReadQuit); }
 
 }  // namespace hf

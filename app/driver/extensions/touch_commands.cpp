@@ -19,8 +19,8 @@
 #include <cmath>
 
 #include "app/driver/driver_extensions.h"
-#include "app/driver/value_text.h"
 #include "app/driver/extensions/register_driver_extensions.h"
+#include "app/driver/value_text.h"
 #include "kit/aim.h"
 #include "kit/fps_enemy.h"
 #include "kit/fps_movement.h"
@@ -35,7 +35,7 @@ namespace hf {
 
 namespace {
 
-constexpr int kTapFinger = 1000;  // above the ids scripts use
+constexpr int kTapFinger = 1000;            // above the ids scripts use
 constexpr float kFingerUnitsPerFrame = 24;  // how far a quick finger drags in a frame
 constexpr double kLongestFollow = 600;
 
@@ -52,7 +52,8 @@ std::string CheckTouch(const DriverArgs& args) {
   if (args.empty()) return "touch takes down ID X Y, move ID X Y or up ID";
   const auto& what = args[0];
   if (what == "down" || what == "move")
-    return args.size() == 4 ? CheckNumbers(args, 1, "touch down and move take ID X Y") : "touch " + what + " takes ID X Y";
+    return args.size() == 4 ? CheckNumbers(args, 1, "touch down and move take ID X Y")
+                            : "touch " + what + " takes ID X Y";
   if (what == "up") return args.size() == 2 ? CheckNumbers(args, 1, "touch up takes ID") : "touch up takes ID";
   if (what == "follow") {
     double seconds = 0;

@@ -2,8 +2,8 @@
 // (its transform or one of its components, such as its image). A reference to
 // nothing, or to a destroyed object, has none.
 #include "app/driver/driver_extensions.h"
-#include "app/driver/object_path.h"
 #include "app/driver/extensions/register_driver_extensions.h"
+#include "app/driver/object_path.h"
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
 #include "platform/tween/tween_system.h"
@@ -35,8 +35,6 @@ Reading ReadTweens(DriverContext& ctx, const std::string& head, const DriverArgs
 
 }  // namespace
 
-void RegisterTweensExtension() {
-  RegisterDriverExpression("tweens", ReadTweens, CheckTweensArgs);
-}
+void RegisterTweensExtension() { RegisterDriverExpression("tweens", ReadTweens, CheckTweensArgs); }
 
 }  // namespace hf

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "app/driver/driver_extensions.h"
-#include "app/driver/value_text.h"
 #include "app/driver/extensions/register_driver_extensions.h"
+#include "app/driver/value_text.h"
 #include "platform/net/web_service.h"
 
 namespace hf {

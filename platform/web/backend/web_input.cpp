@@ -175,9 +175,7 @@ void WebInput::Poll(Engine& engine, const WebPointerSpace& space) {
   for (const Event& e : events_) {
     switch (e.kind) {
       case Kind::KeyDown:
-      case Kind::KeyUp:
-        input.SetKey(e.key, e.kind == Kind::KeyDown);
-        break;
+      case Kind::KeyUp: input.SetKey(e.key, e.kind == Kind::KeyDown); break;
       case Kind::ButtonDown:
       case Kind::ButtonUp: {
         bool down = e.kind == Kind::ButtonDown;
@@ -187,8 +185,8 @@ void WebInput::Poll(Engine& engine, const WebPointerSpace& space) {
           break;
         }
         if (space.shape.Portrait()) break;
-        Vec2 point = space.shape.UnitsAt({static_cast<float>(e.at.x * space.pixelRatio),
-                                          static_cast<float>(e.at.y * space.pixelRatio)});
+        Vec2 point = space.shape.UnitsAt(
+            {static_cast<float>(e.at.x * space.pixelRatio), static_cast<float>(e.at.y * space.pixelRatio)});
         // A press on an on-screen button belongs to the UI, not to the match.
         bool onUi = ButtonFor(TopmostRaycastTarget(engine.world(), point)) != nullptr;
         if (down && !onUi && e.button == MouseButton::Left) engine.Get<ControlInput>().TakePointerAgain();
@@ -196,23 +194,15 @@ void WebInput::Poll(Engine& engine, const WebPointerSpace& space) {
         if (e.button == MouseButton::Left && !down) engine.Get<PointerInput>().QueueClick(point);
         break;
       }
-      case Kind::Motion:
-        input.AddMouseMotion(e.delta);
-        break;
-      case Kind::Wheel:
-        input.AddWheel(e.delta.x);
-        break;
-      case Kind::Finger:
-        OnFinger(input, e, space);
-        break;
+      case Kind::Motion: input.AddMouseMotion(e.delta); break;
+      case Kind::Wheel: input.AddWheel(e.delta.x); break;
+      case Kind::Finger: OnFinger(input, e, space); break;
       case Kind::FocusLost:
         input.ReleaseAll();
         fingers_.clear();
         screen.SetFocused(false);
         break;
-      case Kind::FocusGained:
-        screen.SetFocused(true);
-        break;
+      case Kind::FocusGained: screen.SetFocused(true); break;
     }
   }
   events_.clear();
@@ -225,8 +215,10 @@ void WebInput::HoldPointerFor(Engine& engine) {
   if (want == pointerWanted_) return;
   pointerWanted_ = want;
   // Deferred: the browser locks the pointer only inside a click's handler.
-  if (want) emscripten_request_pointerlock(canvas_.c_str(), EM_TRUE);
-  else if (pointerLocked_) emscripten_exit_pointerlock();
+  if (want)
+    emscripten_request_pointerlock(canvas_.c_str(), EM_TRUE);
+  else if (pointerLocked_)
+    emscripten_exit_pointerlock();
 }
 
 void WebInput::PollGamepad(InputState& input) {

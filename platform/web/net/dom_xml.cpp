@@ -32,7 +32,7 @@ DomXmlRead BuildDomXmlTree(const std::string& flatNodes) {
     open.resize(depth);
     auto node = std::make_unique<DomXmlNode>();
     const std::string kind = entry[1].get<std::string>();
-    node->kind = kind == "E" ? XmlNodeKind::Element
+    node->kind = kind == "E"   ? XmlNodeKind::Element
                  : kind == "T" ? XmlNodeKind::Text
                  : kind == "C" ? XmlNodeKind::Comment
                                : XmlNodeKind::Other;

@@ -30,7 +30,8 @@ size_t PngWorkBytes(PictureSize size) {
 
 size_t JpegWorkBytes(PictureSize size, const JpegLayout& layout) {
   // Padded component planes, and every coefficient when the picture comes in several scans.
-  size_t width = (static_cast<size_t>(size.width) + 15) / 16 * 16, height = (static_cast<size_t>(size.height) + 15) / 16 * 16;
+  size_t width = (static_cast<size_t>(size.width) + 15) / 16 * 16,
+         height = (static_cast<size_t>(size.height) + 15) / 16 * 16;
   size_t planes = width * height * static_cast<size_t>(layout.components);
   return planes + (layout.NeedsWholeCoefficients() ? planes * 2 : 0);
 }

@@ -63,21 +63,18 @@ TEST_P(PrimitiveMeshTest, FacesLookOutward) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PrimitiveMeshTest,
-    ::testing::Values(ShapeCase{"Box", PrimitiveMesh::Box, Vec3(-0.5f), Vec3(0.5f), true},
-                      ShapeCase{"Sphere", PrimitiveMesh::Sphere, Vec3(-0.5f), Vec3(0.5f), true},
-                      ShapeCase{"Capsule", PrimitiveMesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true},
-                      ShapeCase{"Cylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true},
-                      ShapeCase{"Plane", PrimitiveMesh::Plane, {-5, 0, -5}, {5, 0, 5}, false},
-                      ShapeCase{"FineSphere", PrimitiveMesh::Sphere, Vec3(-0.5f), Vec3(0.5f), true, MeshDetail::Fine},
-                      ShapeCase{"FineCapsule", PrimitiveMesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
-                                MeshDetail::Fine},
-                      ShapeCase{"FineCylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
-                                MeshDetail::Fine},
-                      ShapeCase{"FarSphere", PrimitiveMesh::Sphere, Vec3(-0.5f), Vec3(0.5f), true, MeshDetail::Far},
-                      ShapeCase{"FarCapsule", PrimitiveMesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
-                                MeshDetail::Far},
-                      ShapeCase{"FarCylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true,
-                                MeshDetail::Far}),
+    ::testing::Values(
+        ShapeCase{"Box", PrimitiveMesh::Box, Vec3(-0.5f), Vec3(0.5f), true},
+        ShapeCase{"Sphere", PrimitiveMesh::Sphere, Vec3(-0.5f), Vec3(0.5f), true},
+        ShapeCase{"Capsule", PrimitiveMesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true},
+        ShapeCase{"Cylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true},
+        ShapeCase{"Plane", PrimitiveMesh::Plane, {-5, 0, -5}, {5, 0, 5}, false},
+        ShapeCase{"FineSphere", PrimitiveMesh::Sphere, Vec3(-0.5f), Vec3(0.5f), true, MeshDetail::Fine},
+        ShapeCase{"FineCapsule", PrimitiveMesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, MeshDetail::Fine},
+        ShapeCase{"FineCylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, MeshDetail::Fine},
+        ShapeCase{"FarSphere", PrimitiveMesh::Sphere, Vec3(-0.5f), Vec3(0.5f), true, MeshDetail::Far},
+        ShapeCase{"FarCapsule", PrimitiveMesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, MeshDetail::Far},
+        ShapeCase{"FarCylinder", PrimitiveMesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, MeshDetail::Far}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // A shape seen up close gets the fine cut: its outline must really be rounder.

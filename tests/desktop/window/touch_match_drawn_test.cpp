@@ -5,13 +5,13 @@
 // banner drawn beside the enemy count and the countdown, not over them.
 #include <algorithm>
 #include <cstdlib>
-#include <string>
-#include <utility>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
-#include "level/level_fixture.h"
 #include "advertising/ads_manager.h"
+#include "level/level_fixture.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/input/input_state.h"
 #include "platform/net/picture_decoder.h"
@@ -109,7 +109,8 @@ TEST_P(TouchMatchShapes, TheThumbWalksTheFingerFiresAndTheBannerClearsTheHud) {
   // The banner is drawn in its slot, and the enemy count and the countdown show beside it, uncovered.
   UiRect banner = RectOf("Banner test-banner-top/Content");
   Rgb inBanner = At(shot, {banner.x0 + 4, banner.Center().y});
-  EXPECT_TRUE(inBanner.r > 200 && inBanner.g > 170 && inBanner.b < 100) << inBanner.r << "," << inBanner.g << "," << inBanner.b;
+  EXPECT_TRUE(inBanner.r > 200 && inBanner.g > 170 && inBanner.b < 100)
+      << inBanner.r << "," << inBanner.g << "," << inBanner.b;
   UiRect enemies = RectOf("PlayCanvas/PlayPanel/LevelDisplay/EnemiesBox");
   UiRect time = RectOf("PlayCanvas/PlayPanel/LevelDisplay/TimeBox");
   EXPECT_FALSE(banner.Overlaps(enemies));
@@ -127,8 +128,7 @@ TEST_P(TouchMatchShapes, TheThumbWalksTheFingerFiresAndTheBannerClearsTheHud) {
   EXPECT_GT(inBase.b, below.b + 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TouchMatchShapes,
-                         ::testing::Values(std::pair{2340, 1080}, std::pair{1600, 1200}),
+INSTANTIATE_TEST_SUITE_P(Shapes, TouchMatchShapes, ::testing::Values(std::pair{2340, 1080}, std::pair{1600, 1200}),
                          [](const auto& p) {
                            return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });

@@ -153,7 +153,8 @@ TEST_F(WindowMatchTest, TheAmmoCounterShowsThePaintballsLeftAndTheReload) {
   Keep("reloading");
   Picture reloading(*match_);
   // The reload bar fills in orange below the counter, and "RELOADING" shows above it.
-  EXPECT_GT(reloading.Count(1600, 6, 1860, 18, [](Rgb c) { return c.r > 200 && c.g > 100 && c.g < 200 && c.b < 80; }), 0);
+  EXPECT_GT(reloading.Count(1600, 6, 1860, 18, [](Rgb c) { return c.r > 200 && c.g > 100 && c.g < 200 && c.b < 80; }),
+            0);
   EXPECT_GT(reloading.Count(1600, 175, 1860, 205, [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 140; }), 20);
   EXPECT_NE(reloading.Count(1600, 70, 1780, 150, White), full) << "0 is not drawn like 100";
 }

@@ -62,15 +62,16 @@ TEST_P(AdAnswerTest, LoadAnswersWithAnAdOrExactlyOneError) {
   EXPECT_EQ(network().Loads()[0].error.has_value(), c.errorCode.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, AdAnswerTest,
-    ::testing::Values(AnswerCase{"ByFillRate", std::nullopt, "unit", std::nullopt},
-                      AnswerCase{"ForcedFill", LoadAnswer::Fill, "unit", std::nullopt},
-                      AnswerCase{"ForcedNoFill", LoadAnswer::NoFill, "unit", LoadAdError::kNoFill},
-                      AnswerCase{"ForcedError", LoadAnswer::Error, "unit", LoadAdError::kNetworkError},
-                      AnswerCase{"EmptyAdUnitId", std::nullopt, "", LoadAdError::kInvalidRequest},
-                      AnswerCase{"EmptyAdUnitIdEvenWhenForcedToFill", LoadAnswer::Fill, "", LoadAdError::kInvalidRequest}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, AdAnswerTest,
+                         ::testing::Values(AnswerCase{"ByFillRate", std::nullopt, "unit", std::nullopt},
+                                           AnswerCase{"ForcedFill", LoadAnswer::Fill, "unit", std::nullopt},
+                                           AnswerCase{"ForcedNoFill", LoadAnswer::NoFill, "unit", LoadAdError::kNoFill},
+                                           AnswerCase{"ForcedError", LoadAnswer::Error, "unit",
+                                                      LoadAdError::kNetworkError},
+                                           AnswerCase{"EmptyAdUnitId", std::nullopt, "", LoadAdError::kInvalidRequest},
+                                           AnswerCase{"EmptyAdUnitIdEvenWhenForcedToFill", LoadAnswer::Fill, "",
+                                                      LoadAdError::kInvalidRequest}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdLoadTest, ForcedAnswerTouchesOnlyItsOwnFormat) {
   settings().forcedAnswers[AdFormat::Rewarded] = LoadAnswer::NoFill;

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 class BannerViewTest : public AdNetworkFixture {
  protected:
   std::shared_ptr<TestBannerView> Make() {
-    return std::static_pointer_cast<TestBannerView>(network().CreateBannerView("unit-b", AdSize::Banner(), AdPosition::Top));
+    return std::static_pointer_cast<TestBannerView>(
+        network().CreateBannerView("unit-b", AdSize::Banner(), AdPosition::Top));
   }
 };
 

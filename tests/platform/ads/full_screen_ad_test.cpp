@@ -158,13 +158,18 @@ TEST_P(ShowEndingTest, EndsInExactlyOneClosingEvent) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, ShowEndingTest,
     ::testing::Values(EndingCase{"PlayerCloses", [](OnScreen& s) { s.presenter.Close(); }, "closed"},
-                      EndingCase{"ShowFails", [](OnScreen& s) { s.presenter.Fail(AdError{0, "x"}); }, "failed"},
+                      EndingCase{"ShowFails",
+                                 [](OnScreen& s) {
+                                   s.presenter.Fail(AdError{0, "x"});
+                                 },
+                                 "failed"},
                       EndingCase{"AdDestroyedOnScreen", [](OnScreen& s) { s.ad.Destroy(); }, "failed"},
                       EndingCase{"OverlayRemovedByOthers", [](OnScreen& s) { s.world.Destroy(s.overlay); }, "failed"},
                       EndingCase{"SceneLoadThenClose",
                                  [](OnScreen& s) {
                                    s.world.DestroySceneObjects();
-                                   EXPECT_TRUE(s.world.FindByPath("FullScreenAd")) << "the overlay survives scene loads";
+                                   EXPECT_TRUE(s.world.FindByPath("FullScreenAd"))
+                                       << "the overlay survives scene loads";
                                    s.presenter.Close();
                                  },
                                  "closed"}),

@@ -88,8 +88,7 @@ TEST_F(WavFileTest, ReadsInterleavedStereo) {
 }
 
 TEST_F(WavFileTest, SkipsOtherChunksAndTheirPadding) {
-  const std::string bytes =
-      Riff(Chunk("LIST", "INFOtest") + Fmt(1, 1, 8000, 16) + Chunk("junk", "odd") + Data({7, 8}));
+  const std::string bytes = Riff(Chunk("LIST", "INFOtest") + Fmt(1, 1, 8000, 16) + Chunk("junk", "odd") + Data({7, 8}));
   std::string error;
   const auto clip = ReadWav(Write(bytes + "trailing bytes"), &error);
   ASSERT_TRUE(clip) << error;

@@ -30,12 +30,12 @@ TEST_P(FormatTest, WritesTheWallClockWithSevenFractionDigitsAndTheOffset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Iso8601, FormatTest,
-    ::testing::Values(FormatCase{"plain", At(2026, 12, 22, 9, 30, 0, 0, 60), "2026-12-22T09:30:00.0000000+01:00"},
-                      FormatCase{"every tick", At(2026, 1, 2, 3, 4, 5, 1234567, 0), "2026-01-02T03:04:05.1234567+00:00"},
-                      FormatCase{"west", At(2024, 2, 29, 23, 59, 59, 9999999, -330), "2024-02-29T23:59:59.9999999-05:30"},
-                      FormatCase{"date differs from UTC", At(2027, 1, 1, 0, 15, 0, 0, 14 * 60),
-                                 "2027-01-01T00:15:00.0000000+14:00"},
-                      FormatCase{"before 1970", At(1969, 12, 31, 23, 0, 0, 1, -60), "1969-12-31T23:00:00.0000001-01:00"}),
+    ::testing::Values(
+        FormatCase{"plain", At(2026, 12, 22, 9, 30, 0, 0, 60), "2026-12-22T09:30:00.0000000+01:00"},
+        FormatCase{"every tick", At(2026, 1, 2, 3, 4, 5, 1234567, 0), "2026-01-02T03:04:05.1234567+00:00"},
+        FormatCase{"west", At(2024, 2, 29, 23, 59, 59, 9999999, -330), "2024-02-29T23:59:59.9999999-05:30"},
+        FormatCase{"date differs from UTC", At(2027, 1, 1, 0, 15, 0, 0, 14 * 60), "2027-01-01T00:15:00.0000000+14:00"},
+        FormatCase{"before 1970", At(1969, 12, 31, 23, 0, 0, 1, -60), "1969-12-31T23:00:00.0000001-01:00"}),
     [](const auto& p) {
       std::string name = p.param.what;
       for (auto& c : name)
@@ -69,15 +69,15 @@ INSTANTIATE_TEST_SUITE_P(Iso8601, MalformedTest,
                          ::testing::Values("", "garbage", "2026-12-22", "2026-12-22T09:30:00",  // no offset
                                            "2026-12-22 09:30:00.0000000+01:00",                 // space for T
                                            "2026-12-22T09:30:00.0000000+0100",                  // offset without colon
-                                           "2026-12-22T09:30:00.0000000+01",                    // offset without minutes
-                                           "2026-12-22T09:30:00.+01:00",                        // dot, no digits
-                                           "2026-12-22T09:30:00.00000000+01:00",                // eight digits
-                                           "2026-12-22T09:30.0000000+01:00",                    // no seconds
-                                           "2026-13-01T00:00:00Z", "2026-00-10T00:00:00Z",      // month
-                                           "2026-02-29T00:00:00Z", "2026-04-31T00:00:00Z",      // day of month
-                                           "0000-01-01T00:00:00Z",                              // year 0
-                                           "2026-12-22T24:00:00Z", "2026-12-22T23:60:00Z",      // time of day
-                                           "2026-12-22T23:59:60Z",                              // leap second
+                                           "2026-12-22T09:30:00.0000000+01",                // offset without minutes
+                                           "2026-12-22T09:30:00.+01:00",                    // dot, no digits
+                                           "2026-12-22T09:30:00.00000000+01:00",            // eight digits
+                                           "2026-12-22T09:30.0000000+01:00",                // no seconds
+                                           "2026-13-01T00:00:00Z", "2026-00-10T00:00:00Z",  // month
+                                           "2026-02-29T00:00:00Z", "2026-04-31T00:00:00Z",  // day of month
+                                           "0000-01-01T00:00:00Z",                          // year 0
+                                           "2026-12-22T24:00:00Z", "2026-12-22T23:60:00Z",  // time of day
+                                           "2026-12-22T23:59:60Z",                          // leap second
                                            "2026-12-22T09:30:00+14:01", "2026-12-22T09:30:00-15:00",  // offset range
                                            "2026-12-22T09:30:00+01:60",                               // offset minutes
                                            "2026-12-22T09:30:00Zjunk", "2026-12-22T09:30:00+01:00 ",  // trailing

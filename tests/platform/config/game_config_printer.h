@@ -11,8 +11,7 @@ inline void PrintTo(const GameConfig& c, std::ostream* os) {
   *os << "{package=" << c.packageIdentifier << " privacy=" << c.links.privacyPolicy
       << " developer=" << c.links.developerPage << " storePrefix=" << c.links.storePagePrefix
       << " storePackage=" << c.links.storePackageName << " interstitial=" << c.ads.interstitialId
-      << " rewarded=" << c.ads.rewardedId << " rewardedInterstitial=" << c.ads.rewardedInterstitialId
-      << " banners=[";
+      << " rewarded=" << c.ads.rewardedId << " rewardedInterstitial=" << c.ads.rewardedInterstitialId << " banners=[";
   for (const BannerConfig& b : c.ads.banners) {
     *os << "(" << b.id << "," << b.position << "," << b.size << ")";
   }

@@ -58,7 +58,9 @@ const AcceptedCase kAccepted[] = {
      }},
     {"BannersReplaceTheWholeList",
      R"({"ads": {"banners": [{"id": "b1", "position": "ScreenCentre", "size": "Adaptive_AutoWidthHeight"}]}})",
-     [](GameConfig& c) { c.ads.banners = {{"b1", "ScreenCentre", "Adaptive_AutoWidthHeight"}}; }},
+     [](GameConfig& c) {
+       c.ads.banners = {{"b1", "ScreenCentre", "Adaptive_AutoWidthHeight"}};
+     }},
     {"NoBanners", R"({"ads": {"banners": []}})", [](GameConfig& c) { c.ads.banners.clear(); }},
     {"FractionEnds", R"({"ads": {"testNetwork": {"fillRate": 0, "latencySeconds": 0}}})",
      [](GameConfig& c) {
@@ -75,8 +77,7 @@ const AcceptedCase kAccepted[] = {
        c.random.seed = UINT64_MAX;
        c.ads.testNetwork.seed = 0;
      }},
-    {"LinksMayBeEmptyOrMarket",
-     R"({"links": {"privacyPolicy": "", "developerPage": "market://search?q=pub:Huefire"}})",
+    {"LinksMayBeEmptyOrMarket", R"({"links": {"privacyPolicy": "", "developerPage": "market://search?q=pub:Huefire"}})",
      [](GameConfig& c) {
        c.links.privacyPolicy = "";
        c.links.developerPage = "market://search?q=pub:Huefire";

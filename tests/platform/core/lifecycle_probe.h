@@ -29,7 +29,10 @@ class LifecycleProbe : public Component {
   }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
-  void Bump() { ++counter; Note("Bump"); }
+  void Bump() {
+    ++counter;
+    Note("Bump");
+  }
   void Repeat() { ++repeats; }
   Routine Waiter();
 

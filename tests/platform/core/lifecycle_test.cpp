@@ -61,8 +61,8 @@ TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivationOnly) {
   objs[0]->SetActive(false);
   objs[0]->SetActive(true);
   Frames(1);
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start",
-                                                 "a.Update"}));
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
 TEST_F(LifecycleTest, FrameRunsUpdatesThenRoutinesThenDelayedCallsThenDestruction) {

@@ -48,8 +48,8 @@ std::string NestedChildren(int depth) {
 
 // The same, inside a copied object whose variables are substituted at every level.
 std::string NestedArraysInACopy(int depth) {
-  return R"({"objects": [{"copies": 2, "vars": {"v": [1, 2]}, "name": "C{n}", "position": )" +
-         std::string(depth, '[') + std::string(depth, ']') + "}]}";
+  return R"({"objects": [{"copies": 2, "vars": {"v": [1, 2]}, "name": "C{n}", "position": )" + std::string(depth, '[') +
+         std::string(depth, ']') + "}]}";
 }
 
 struct DeepCase {
@@ -130,8 +130,7 @@ TEST_F(SceneFileLimitsTest, AFaultInAnIncludedFragmentNamesTheFragment) {
   auto dir = FreshDir("scene-include");
   std::ofstream(dir / "part.json") << R"({"objects": [{"name": "Inner", "active": "no"}]})";
   try {
-    LoadSceneText(engine(), R"({"objects": [{"name": "Outer", "children": [{"include": "part.json"}]}]})", "main",
-                  dir);
+    LoadSceneText(engine(), R"({"objects": [{"name": "Outer", "children": [{"include": "part.json"}]}]})", "main", dir);
     FAIL() << "the scene loaded";
   } catch (const SceneError& e) {
     std::string message = e.what();

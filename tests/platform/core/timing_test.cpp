@@ -51,13 +51,13 @@ TEST_P(WaitLengthTest, WaitEndsOnTheFirstFrameItsClockHasPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, WaitLengthTest,
-                         ::testing::Values(WaitCase{1.0, 60}, WaitCase{0.1, 6}, WaitCase{0.5, 30},
-                                           WaitCase{5.0, 300}, WaitCase{64.0, 3840}, WaitCase{1.0 / 60, 1}));
+                         ::testing::Values(WaitCase{1.0, 60}, WaitCase{0.1, 6}, WaitCase{0.5, 30}, WaitCase{5.0, 300},
+                                           WaitCase{64.0, 3840}, WaitCase{1.0 / 60, 1}));
 
 // A 0.5 s wait at 60 steps a second, begun at game tick T, ends on the first frame
 // whose game ticks reach T + 30, wherever in a frame (or between frames) it begins.
 TEST_F(TimingTest, HalfSecondWaitEndsThirtyTicksAfterItBegan) {
-  using Begin = std::function<void(LifecycleProbe&, int64_t& ended)>;
+  using Begin = std::function<void(LifecycleProbe&, int64_t & ended)>;
   auto wait = [](const GameClock& clock, int64_t& ended) -> Routine {
     co_await WaitSeconds(0.5);
     ended = clock.FrameCount();
@@ -141,7 +141,9 @@ TEST_P(WaitUnderTimeScaleTest, EndsWhenItsOwnClockHasRunTheLength) {
       co_await WaitSeconds(0.5);
     flag = true;
   }(GetParam().real, done));
-  EXPECT_EQ(FramesUntil(*this, [&] { return done; }, 600), GetParam().frames);
+  EXPECT_EQ(FramesUntil(
+                *this, [&] { return done; }, 600),
+            GetParam().frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WaitUnderTimeScaleTest,
@@ -164,7 +166,9 @@ TEST_F(TimingTest, WaitsCountOnTheClockOfTheWorldRunningThem) {
     co_await WaitSeconds(0.5);
     flag = true;
   }(done));
-  EXPECT_EQ(FramesUntil(*this, [&] { return done; }, 60), 30);
+  EXPECT_EQ(FramesUntil(
+                *this, [&] { return done; }, 60),
+            30);
   EXPECT_EQ(other.clock().FrameCount(), 0);
 }
 

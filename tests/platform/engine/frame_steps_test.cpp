@@ -26,10 +26,9 @@ struct StepCase {
   std::vector<std::string> steps;
 };
 
-const std::vector<std::string> kEveryStep = {
-    "input",       "controls", "ad network", "web",        "events",      "starts", "updates", "routines",
-    "delayed calls", "save notice", "tweens", "destroy", "scene load", "late starts", "audio"};
-
+const std::vector<std::string> kEveryStep = {"input",  "controls", "ad network", "web",           "events",
+                                             "starts", "updates",  "routines",   "delayed calls", "save notice",
+                                             "tweens", "destroy",  "scene load", "late starts",   "audio"};
 
 std::vector<std::string> kEveryStepBut(const std::vector<std::string>& absent) {
   std::vector<std::string> steps;

@@ -6,18 +6,18 @@
 namespace hf::test {
 namespace {
 
-const TouchZones kZones{{0, 0, 1920, 1080}, UiRect{1540, 160, 1780, 400}, UiRect{1285, 95, 1435, 245},
-                        UiRect{1675, 485, 1825, 635}};
+const TouchZones kZones{
+    {0, 0, 1920, 1080}, UiRect{1540, 160, 1780, 400}, UiRect{1285, 95, 1435, 245}, UiRect{1675, 485, 1825, 635}};
 
 TEST(TouchControls, WhereAFingerLandsDecidesWhatItDoes) {
   struct Case {
     Vec2 at;
     bool fire, jump, moves;
   } cases[] = {
-      {{1660, 280}, true, false, false},  // the fire button
-      {{1750, 560}, false, true, false},  // the jump button
-      {{400, 400}, false, false, true},   // the left half: a stick
-      {{1200, 700}, false, false, false}, // the right half: looking
+      {{1660, 280}, true, false, false},   // the fire button
+      {{1750, 560}, false, true, false},   // the jump button
+      {{400, 400}, false, false, true},    // the left half: a stick
+      {{1200, 700}, false, false, false},  // the right half: looking
   };
   for (auto& c : cases) {
     TouchControls t;

@@ -38,8 +38,8 @@ TEST_P(DisallowedAddressTest, NeverReachesTheBackend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, DisallowedAddressTest,
-                         ::testing::Values("file:///etc/passwd", "javascript:alert(document.cookie)", "-e",
-                                           "--help", "", "https://x.example/\n", "intent://x#Intent;end"));
+                         ::testing::Values("file:///etc/passwd", "javascript:alert(document.cookie)", "-e", "--help",
+                                           "", "https://x.example/\n", "intent://x#Intent;end"));
 
 TEST_F(UrlOpenerTest, AnAllowedAddressReachesTheBackendUnchanged) {
   Spy();

@@ -64,8 +64,7 @@ TEST_P(HttpStatusTest, SuccessMeansA2xxStatus) {
 INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatusTest,
                          ::testing::Values(StatusCase{"/missing", 404, false}, StatusCase{"/status/500", 500, false},
                                            StatusCase{"/status/403", 403, false}, StatusCase{"/status/204", 204, true},
-                                           StatusCase{"/status/299", 299, true},
-                                           StatusCase{"/status/300", 300, false},
+                                           StatusCase{"/status/299", 299, true}, StatusCase{"/status/300", 300, false},
                                            StatusCase{"/status/301", 301, false}));
 
 struct CapCase {

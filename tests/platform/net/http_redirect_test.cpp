@@ -7,9 +7,7 @@ namespace {
 
 using HttpRedirectTest = PlainServerTest;
 
-std::string RedirectTo(const std::string& target) {
-  return "/redirect?to=" + target;
-}
+std::string RedirectTo(const std::string& target) { return "/redirect?to=" + target; }
 
 TEST_F(HttpRedirectTest, FollowsARedirectOnLoopback) {
   HttpClient client;

@@ -110,7 +110,8 @@ TEST(PictureScalingTest, AnInterlacedPngDecodesLikeAPlainOne) {
   ASSERT_TRUE(interlaced.picture) << interlaced.error;
   EXPECT_EQ(interlaced.picture->rgba, plain.picture->rgba);
   const uint8_t* last = &plain.picture->rgba[(22 * 37 + 36) * 4];
-  EXPECT_EQ(uint32_t{last[0]} << 24 | uint32_t{last[1]} << 16 | uint32_t{last[2]} << 8 | last[3], GeneratedPixel(36, 22));
+  EXPECT_EQ(uint32_t{last[0]} << 24 | uint32_t{last[1]} << 16 | uint32_t{last[2]} << 8 | last[3],
+            GeneratedPixel(36, 22));
 }
 
 TEST(PictureScalingTest, AnInterlacedPngTooLargeToHoldWholeIsRefused) {

@@ -9,8 +9,7 @@ TestCertificate MakeSelfSignedCertificate(const std::filesystem::path& dir, cons
   std::string cert = (dir / (name + "-cert.pem")).string();
   std::string key = (dir / (name + "-key.pem")).string();
   int status = RunProgram({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                           "/CN=" + commonName, "-addext", "subjectAltName=" + altNames, "-keyout", key, "-out",
-                           cert});
+                           "/CN=" + commonName, "-addext", "subjectAltName=" + altNames, "-keyout", key, "-out", cert});
   if (status != 0) return {};
   return {cert, key};
 }

@@ -25,11 +25,10 @@ INSTANTIATE_TEST_SUITE_P(
     Hosts, LoopbackHostTest,
     ::testing::Values(HostCase{"127.0.0.1", true}, HostCase{"127.255.255.254", true}, HostCase{"127.1.2.3", true},
                       HostCase{"localhost", true}, HostCase{"LocalHost", true}, HostCase{"[::1]", true},
-                      HostCase{"128.0.0.1", false}, HostCase{"126.255.255.255", false},
-                      HostCase{"10.255.255.1", false}, HostCase{"0.0.0.0", false}, HostCase{"[::]", false},
-                      HostCase{"[::2]", false}, HostCase{"[::ffff:10.0.0.1]", false},
-                      HostCase{"localhost.example.com", false}, HostCase{"127.0.0.1.example.com", false},
-                      HostCase{"my-localhost", false}, HostCase{"", false}));
+                      HostCase{"128.0.0.1", false}, HostCase{"126.255.255.255", false}, HostCase{"10.255.255.1", false},
+                      HostCase{"0.0.0.0", false}, HostCase{"[::]", false}, HostCase{"[::2]", false},
+                      HostCase{"[::ffff:10.0.0.1]", false}, HostCase{"localhost.example.com", false},
+                      HostCase{"127.0.0.1.example.com", false}, HostCase{"my-localhost", false}, HostCase{"", false}));
 
 struct AddressCase {
   const char* address;
@@ -48,21 +47,19 @@ TEST_P(CheckUrlTest, HttpsAnywherePlainHttpOnlyOnLoopback) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, CheckUrlTest,
-    ::testing::Values(AddressCase{"https://games.example.com/cp/xmls/googlecpads.xml", true},
-                      AddressCase{"HTTPS://games.example.com/x.png", true},
-                      AddressCase{"http://127.0.0.1:8080/cp.xml", true},
-                      AddressCase{"http://localhost/cp.xml", true}, AddressCase{"http://[::1]:80/", true},
-                      AddressCase{"http://2130706433/", true},  // 127.0.0.1 as one number
-                      AddressCase{"http://games.example.com/cp.xml", false},
-                      AddressCase{"http://10.255.255.1/cp.xml", false},
-                      AddressCase{"http://0x0a.0xff.0xff.1/", false},  // 10.255.255.1 in hex
-                      AddressCase{"http://167772161/", false},         // 10.0.0.1 as one number
-                      AddressCase{"http://127.0.0.1@10.255.255.1/", false},
-                      AddressCase{"http://localhost.example.com/", false},
-                      AddressCase{"ftp://127.0.0.1/list.xml", false}, AddressCase{"file:///etc/passwd", false},
-                      AddressCase{"gopher://127.0.0.1/", false}, AddressCase{"javascript:alert(1)", false},
-                      AddressCase{"games.example.com/cp.xml", false}, AddressCase{"", false},
-                      AddressCase{"https://games example.com/", false}));
+    ::testing::Values(
+        AddressCase{"https://games.example.com/cp/xmls/googlecpads.xml", true},
+        AddressCase{"HTTPS://games.example.com/x.png", true}, AddressCase{"http://127.0.0.1:8080/cp.xml", true},
+        AddressCase{"http://localhost/cp.xml", true}, AddressCase{"http://[::1]:80/", true},
+        AddressCase{"http://2130706433/", true},  // 127.0.0.1 as one number
+        AddressCase{"http://games.example.com/cp.xml", false}, AddressCase{"http://10.255.255.1/cp.xml", false},
+        AddressCase{"http://0x0a.0xff.0xff.1/", false},  // 10.255.255.1 in hex
+        AddressCase{"http://167772161/", false},         // 10.0.0.1 as one number
+        AddressCase{"http://127.0.0.1@10.255.255.1/", false}, AddressCase{"http://localhost.example.com/", false},
+        AddressCase{"ftp://127.0.0.1/list.xml", false}, AddressCase{"file:///etc/passwd", false},
+        AddressCase{"gopher://127.0.0.1/", false}, AddressCase{"javascript:alert(1)", false},
+        AddressCase{"games.example.com/cp.xml", false}, AddressCase{"", false},
+        AddressCase{"https://games example.com/", false}));
 
 // Refused addresses never reach libcurl's transfer machinery, so nothing is ever sent.
 TEST(HttpClientRefusalTest, RefusedAddressesCompleteAtOnceAsFailures) {

@@ -26,9 +26,9 @@ TEST(XmlDocumentTest, ChildrenComeInDocumentOrderWithEveryKind) {
   std::vector<XmlNode> children = document.Root().Children();
   std::vector<XmlNodeKind> kinds;
   for (const XmlNode& child : children) kinds.push_back(child.Kind());
-  EXPECT_EQ(kinds, (std::vector<XmlNodeKind>{XmlNodeKind::Comment, XmlNodeKind::Text, XmlNodeKind::Element,
-                                             XmlNodeKind::Text, XmlNodeKind::Element, XmlNodeKind::Text,
-                                             XmlNodeKind::Element}));
+  EXPECT_EQ(kinds,
+            (std::vector<XmlNodeKind>{XmlNodeKind::Comment, XmlNodeKind::Text, XmlNodeKind::Element, XmlNodeKind::Text,
+                                      XmlNodeKind::Element, XmlNodeKind::Text, XmlNodeKind::Element}));
   EXPECT_EQ(ChildNames(document.Root()), (std::vector<std::string>{"", "", "ad", "", "other", "", "ad"}));
   EXPECT_EQ(children[3].WholeText(), "\n  ");
 }
@@ -92,8 +92,10 @@ TEST(XmlDocumentTest, RemoveChildChangesTheListInPlace) {
   XmlNode section = document.Root();
   for (size_t i = 0; i < section.Children().size();) {
     XmlNode child = section.Children()[i];
-    if (child.Name() != "ad") ASSERT_TRUE(section.RemoveChild(child));
-    else ++i;
+    if (child.Name() != "ad")
+      ASSERT_TRUE(section.RemoveChild(child));
+    else
+      ++i;
   }
   EXPECT_EQ(ChildNames(section), (std::vector<std::string>{"ad", "ad"}));
   EXPECT_EQ(section.WholeText(), "12");
@@ -141,14 +143,14 @@ TEST_P(XmlMalformedTest, ReportsAnErrorAndLeavesNoRoot) {
   EXPECT_FALSE(document.Root());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Malformed, XmlMalformedTest,
-    ::testing::Values(MalformedCase{"Empty", "", ""}, MalformedCase{"OnlyText", "not xml at all", ""},
-                      MalformedCase{"Unclosed", "<cpads><ad>", ""},
-                      MalformedCase{"Mismatched", "<cpads>\n<ad>\n</cpads>", "line 3"},
-                      MalformedCase{"UnclosedComment", "<cpads><!-- </cpads>", ""},
-                      MalformedCase{"HtmlPage", "<html><body><p>404<br></body></html>", ""}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Malformed, XmlMalformedTest,
+                         ::testing::Values(MalformedCase{"Empty", "", ""},
+                                           MalformedCase{"OnlyText", "not xml at all", ""},
+                                           MalformedCase{"Unclosed", "<cpads><ad>", ""},
+                                           MalformedCase{"Mismatched", "<cpads>\n<ad>\n</cpads>", "line 3"},
+                                           MalformedCase{"UnclosedComment", "<cpads><!-- </cpads>", ""},
+                                           MalformedCase{"HtmlPage", "<html><body><p>404<br></body></html>", ""}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(XmlDocumentTest, ParseReplacesEarlierContent) {
   XmlDocument document = Parsed("<first/>");

@@ -24,8 +24,8 @@ TEST(StoreGeneration, IsNewerAcrossTheWrap) {
     uint64_t candidate, than;
     bool newer;
   };
-  for (auto c : {Case{2, 1, true}, Case{1, 2, false}, Case{0, kLast, true}, Case{kLast, 0, false},
-                 Case{1, kLast, true}, Case{kLast, kLast - 1, true}, Case{7, 7, false}})
+  for (auto c : {Case{2, 1, true}, Case{1, 2, false}, Case{0, kLast, true}, Case{kLast, 0, false}, Case{1, kLast, true},
+                 Case{kLast, kLast - 1, true}, Case{7, 7, false}})
     EXPECT_EQ(store::IsNewerGeneration(c.candidate, c.than), c.newer) << c.candidate << " vs " << c.than;
 }
 
@@ -107,11 +107,11 @@ TEST_F(PrefStoreUpkeep, OnlyTheNewestSetAsideCopiesStay) {
   WriteBytes(dir_.File("prefs.a.damaged-x"), "not one of ours");
   PrefStore store(dir_.path());
   ASSERT_TRUE(store.Save());
-  EXPECT_EQ(dir_.FileNames(), (std::vector<std::string>{"prefs.a", "prefs.a.damaged-4", "prefs.a.damaged-5",
-                                                        "prefs.a.damaged-6", "prefs.a.damaged-7", "prefs.a.damaged-8",
-                                                        "prefs.a.damaged-x", "prefs.b", "prefs.b.newer-3",
-                                                        "prefs.b.newer-4", "prefs.b.newer-5", "prefs.b.newer-6",
-                                                        "prefs.b.newer-7"}));
+  EXPECT_EQ(dir_.FileNames(),
+            (std::vector<std::string>{"prefs.a", "prefs.a.damaged-4", "prefs.a.damaged-5", "prefs.a.damaged-6",
+                                      "prefs.a.damaged-7", "prefs.a.damaged-8", "prefs.a.damaged-x", "prefs.b",
+                                      "prefs.b.newer-3", "prefs.b.newer-4", "prefs.b.newer-5", "prefs.b.newer-6",
+                                      "prefs.b.newer-7"}));
 }
 
 TEST_F(PrefStoreUpkeep, RepeatedDamageKeepsAFewCopiesNumberedOnwards) {

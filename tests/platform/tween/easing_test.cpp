@@ -153,7 +153,8 @@ TEST(EaseNames, AreTheEnumeratorNames) {
 }
 
 TEST(EaseNames, OnlyExactNamesAreKnown) {
-  for (const char* name : {"", "outquad", "OUTQUAD", "OutQuad ", " OutQuad", "Out Quad", "Quad", "InOut", "EaseOutQuad"}) {
+  for (const char* name :
+       {"", "outquad", "OUTQUAD", "OutQuad ", " OutQuad", "Out Quad", "Quad", "InOut", "EaseOutQuad"}) {
     EXPECT_FALSE(EaseFromName(name)) << '"' << name << '"';
   }
 }

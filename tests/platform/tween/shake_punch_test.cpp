@@ -13,8 +13,13 @@ namespace {
 constexpr int kSamples = 2000;
 
 ShakeParams UiShake() {
-  return {.duration = 2, .strength = glm::vec3(5), .vibrato = 10, .randomnessDegrees = 90,
-          .fadeOut = true, .snapping = false, .seed = 42};
+  return {.duration = 2,
+          .strength = glm::vec3(5),
+          .vibrato = 10,
+          .randomnessDegrees = 90,
+          .fadeOut = true,
+          .snapping = false,
+          .seed = 42};
 }
 
 float SampleTime(float duration, int i) { return duration * static_cast<float>(i) / kSamples; }

@@ -51,8 +51,7 @@ TEST_P(EaseByName, HitsStartAndEndExactlyAtTheCycleEnds) {
   EXPECT_EQ(position().x, 0.7f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EaseByName, testing::ValuesIn(AllEaseNames()),
-                         [](const auto& p) { return p.param; });
+INSTANTIATE_TEST_SUITE_P(Kinds, EaseByName, testing::ValuesIn(AllEaseNames()), [](const auto& p) { return p.param; });
 
 TEST(EaseNames, EveryKindHasAName) {
   ASSERT_EQ(AllEaseNames().size(), static_cast<size_t>(kEaseCount));

@@ -25,10 +25,14 @@ const CycleCase kCycles[] = {
     {"ShakeScale", 120, [](auto& t, auto& o) { return t.ShakeScale(&o, kUiShake); }, LocalScale},
     {"ShakePosition", 120, [](auto& t, auto& o) { return t.ShakePosition(&o, kUiShake); }, LocalPosition},
     {"ShortShake", 15,
-     [](auto& t, auto& o) { return t.ShakePosition(&o, {.duration = 0.25f, .strength = {3, 1, 0}, .vibrato = 4}); },
+     [](auto& t, auto& o) {
+       return t.ShakePosition(&o, {.duration = 0.25f, .strength = {3, 1, 0}, .vibrato = 4});
+     },
      LocalPosition},
     {"PunchPosition", 48,
-     [](auto& t, auto& o) { return t.PunchPosition(&o, {.punch = {10, 0, 0}, .duration = 0.8f, .vibrato = 10}); },
+     [](auto& t, auto& o) {
+       return t.PunchPosition(&o, {.punch = {10, 0, 0}, .duration = 0.8f, .vibrato = 10});
+     },
      LocalPosition},
     {"PunchScale", 12,
      [](auto& t, auto& o) { return t.PunchScale(&o, {.punch = Vec3(20), .duration = 0.2f, .vibrato = 1}); },

@@ -18,7 +18,7 @@ TEST(ScreenShape, TheCanvasSpansTheScreenAtEveryShape) {
     UiRect canvas;
   } cases[] = {
       {1920, 1080, 0, 1, {0, 0, 1920, 1080}},
-      {2340, 1080, 0, 1, {0, 0, 2340, 1080}},         // wider: more room left and right
+      {2340, 1080, 0, 1, {0, 0, 2340, 1080}},               // wider: more room left and right
       {1600, 1200, 0, 1600.0f / 1920, {0, 0, 1920, 1440}},  // 4:3: more room above and below
       {3840, 2160, 0, 2, {0, 0, 1920, 1080}},
       {2340, 1080, 60, 960.0f / 1080, {67.5f, 67.5f, 2632.5f - 67.5f, 1215 - 67.5f}},
