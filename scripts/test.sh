@@ -2,7 +2,8 @@
 # Installs what is missing, checks that the C++ sources are formatted
 # (scripts/format.sh --check), builds, and runs every test twice: a normal build
 # and one under AddressSanitizer + UndefinedBehaviorSanitizer. Then every fuzz
-# harness runs for a short while (its seeds first) and any finding fails.
+# harness runs for a short while (its seeds first) and any finding fails; the
+# phone build plays its scenarios; last, the speed table is printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -34,3 +35,8 @@ if command -v emcc >/dev/null 2>&1; then
 else
   echo "test.sh: the phone build is skipped: no emcc (scripts/install-deps.sh installs Debian's emscripten)"
 fi
+
+# The speed table, each figure beside its goal (scripts/bench.sh), last, when the
+# machine is quietest. It prints, it does not judge: a missed goal shows its gap
+# and where the time goes.
+bash scripts/bench.sh build

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/window/window_match.h"
+#include "open_window_match.h"
 #include "platform/app/application.h"
 #include "support/engine_fixture.h"
 
@@ -16,12 +17,8 @@ namespace {
 class FirstPicture : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    SessionOptions options;
-    options.dataDir = FreshDir("first-picture");
-    options.assetDir = AssetDir();
-    std::string why;
-    match_ = WindowMatch::Open(options, why);
-    ASSERT_TRUE(match_) << "no off-screen window: " << why;
+    match_ = OpenTestWindowMatch("first-picture");
+    ASSERT_TRUE(match_);
     match_->engine().Get<Application>().SetQualityLevel(GetParam());
   }
   std::vector<uint8_t> Shown() {

@@ -15,6 +15,7 @@
 #include "kit/kit_arena.h"
 #include "kit/kit_feedback.h"
 #include "kit/paintball.h"
+#include "open_window_match.h"
 #include "platform/app/application.h"
 #include "platform/render/quality_preset.h"
 #include "support/engine_fixture.h"
@@ -58,12 +59,8 @@ bool White(Rgb c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 class WindowMatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SessionOptions options;
-    options.dataDir = FreshDir("window-match");
-    options.assetDir = AssetDir();
-    std::string why;
-    match_ = WindowMatch::Open(options, why);
-    ASSERT_TRUE(match_) << "no off-screen window: " << why;
+    match_ = OpenTestWindowMatch("window-match");
+    ASSERT_TRUE(match_);
   }
   void Keep(const std::string& name) {
     if (const char* dir = std::getenv("HF_PICTURE_DIR")) {
