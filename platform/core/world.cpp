@@ -1,18 +1,12 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "platform/core/component.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/type_info.h"
 
 namespace hf {
-
-size_t detail::NextKindSlot() {
-  static std::atomic<size_t> next{0};
-  return next++;
-}
 
 World::~World() {
   // No callbacks at teardown: the process (or the test) is ending this world.

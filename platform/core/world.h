@@ -6,22 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/class_slot.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world_host.h"
 
 namespace hf {
 
 class TypeInfo;
-
-namespace detail {
-size_t NextKindSlot();
-// A small number per C++ class asked for by FindObjectOfType.
-template <class T>
-size_t KindSlot() {
-  static const size_t slot = NextKindSlot();
-  return slot;
-}
-}  // namespace detail
 
 // Hears of the changes that alter what a scene holds, as they happen, so a
 // subsystem can keep its own index of objects instead of scanning them all.
@@ -111,7 +102,7 @@ class World {
   std::vector<Component*> updates_;                   // active, enabled, in update order
   std::vector<Component*> updateBatch_;               // kept for its capacity
   std::vector<TypeBucket> byType_;
-  mutable std::vector<KindBuckets> kinds_;  // at detail::KindSlot<T>
+  mutable std::vector<KindBuckets> kinds_;  // at ClassSlot<SlotFamily::SceneKind, T>
   std::vector<std::shared_ptr<SceneObject>> destroyQueue_;
   WorldHost& host_;
   std::vector<WorldWatcher*> watchers_;
@@ -122,7 +113,7 @@ class World {
 
 template <class T>
 const std::vector<size_t>& World::BucketsOf() const {
-  size_t slot = detail::KindSlot<T>();
+  size_t slot = ClassSlot<SlotFamily::SceneKind, T>();
   if (kinds_.size() <= slot) kinds_.resize(slot + 1);
   KindBuckets& kind = kinds_[slot];
   auto learn = [&](size_t index) {

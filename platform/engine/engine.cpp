@@ -1,7 +1,6 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
 
 #include "platform/ads/test_ad_network.h"
@@ -31,11 +30,6 @@ PrefStore::Wait SaveWait(SaveWriting writing) {
   }
 }
 }  // namespace
-
-size_t detail::NextServiceSlot() {
-  static std::atomic<size_t> next{0};
-  return next++;
-}
 
 Engine::Engine(EngineOptions options, Device& device)
     : options_(std::move(options)),

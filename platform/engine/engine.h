@@ -12,6 +12,7 @@
 
 #include "platform/config/game_config.h"
 #include "platform/core/assets.h"
+#include "platform/core/class_slot.h"
 #include "platform/core/event_queue.h"
 #include "platform/core/game_clock.h"
 #include "platform/core/log.h"
@@ -32,16 +33,6 @@ class Service {
  public:
   virtual ~Service() = default;
 };
-
-namespace detail {
-size_t NextServiceSlot();
-// A small number per service class, so that finding a service is an index, not a map search.
-template <class T>
-size_t ServiceSlot() {
-  static const size_t slot = NextServiceSlot();
-  return slot;
-}
-}  // namespace detail
 
 // Where the store's saves are written: on the main thread as Save() is called, or on one
 // I/O thread. Waited: each save is waited for, so that a run repeats exactly, files and
@@ -135,7 +126,7 @@ class Engine final : public WorldHost {
   std::unique_ptr<SaveNoticeKeeper> saveNotice_;
   std::map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<std::type_index> serviceOrder_;
-  std::vector<Service*> bySlot_;  // the services made, at their class's ServiceSlot
+  std::vector<Service*> bySlot_;  // the services made, at their class's ClassSlot
   std::function<void(const char*)> stepWatcher_;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
@@ -154,7 +145,7 @@ T& Engine::Get() {
   T& ref = *made;
   services_.emplace(typeid(T), std::move(made));
   serviceOrder_.push_back(typeid(T));
-  size_t slot = detail::ServiceSlot<T>();
+  size_t slot = ClassSlot<SlotFamily::Service, T>();
   if (bySlot_.size() <= slot) bySlot_.resize(slot + 1);
   bySlot_[slot] = &ref;
   return ref;
@@ -162,7 +153,7 @@ T& Engine::Get() {
 
 template <class T>
 T* Engine::Find() {
-  size_t slot = detail::ServiceSlot<T>();
+  size_t slot = ClassSlot<SlotFamily::Service, T>();
   return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
 }
 
