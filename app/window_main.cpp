@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <tuple>
 
 #include "app/demo.h"
-#include "app/window/window_module.h"
+#include "app/game_loop.h"
 #include "platform/clock/start_up_marks.h"
+#include "platform/surface/open_surface.h"
 
 #ifdef HF_WINDOW_BUILD
 #include <dlfcn.h>
@@ -50,7 +53,7 @@ std::filesystem::path WindowModulePath() {
   return (ec ? std::filesystem::path(".") : exe.parent_path()) / "huefire-window.so";
 }
 
-WindowEntry LoadWindowModule(std::string& why) {
+SurfaceEntry LoadWindowModule(std::string& why) {
   auto path = WindowModulePath();
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) {
@@ -58,10 +61,18 @@ WindowEntry LoadWindowModule(std::string& why) {
     why = "the window module cannot be loaded: " + std::string(err ? err : path.string());
     return nullptr;
   }
-  auto entry = reinterpret_cast<WindowEntry>(dlsym(module, kWindowEntry));
-  if (!entry) why = "the window module " + path.string() + " has no " + kWindowEntry;
+  auto entry = reinterpret_cast<SurfaceEntry>(dlsym(module, kSurfaceEntry));
+  if (!entry) why = "the window module " + path.string() + " has no " + kSurfaceEntry;
   MarkStartUp("window module loaded");
   return entry;  // stays loaded to the end of the process
+}
+
+int RunLoop(Surface& surface, const SessionOptions& options, const WindowOptions& window) {
+  GameLoop loop(surface, options, window.touchUi);
+  if (window.frames || window.screenshot)
+    return loop.RunCounted(window.frames.value_or(kScreenshotFrames), window.screenshot);
+  loop.RunRealTime();
+  return 0;
 }
 
 }  // namespace
@@ -71,10 +82,16 @@ std::optional<std::string> WindowUnavailable() { return NoDisplay(); }
 int RunWindowOrDemo(const SessionOptions& options, const WindowOptions& window) {
   if (auto why = WindowUnavailable()) return FallBack(options, window, *why);
   std::string why;
-  WindowEntry entry = LoadWindowModule(why);
+  SurfaceEntry entry = LoadWindowModule(why);
   if (!entry) return FallBack(options, window, why);
-  int code = entry(&options, &window, &why);
-  return code == kNoWindow ? FallBack(options, window, why) : code;
+  SurfaceSettings settings;
+  // A counted run is a batch job: no waiting for the screen's refresh.
+  settings.vsync = !window.frames && !window.screenshot;
+  if (window.size) std::tie(settings.width, settings.height) = *window.size;
+  settings.safeInset = window.safeInset;
+  std::unique_ptr<Surface> surface(entry(&settings, &why));
+  if (!surface) return FallBack(options, window, why);
+  return RunLoop(*surface, options, window);
 }
 
 #else

@@ -26,6 +26,7 @@
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
 #include "platform/app/application.h"
+#include "platform/gl/desktop_renderer.h"
 #include "platform/gl/gl.h"
 #include "platform/render/quality_preset.h"
 
@@ -105,7 +106,7 @@ void BM_WindowLevel20(benchmark::State& state) {
   match->engine().Get<Application>().SetQualityLevel(quality);
   if (auto* player = match->engine().Get<KitArena>().Player()) player->Invulnerable = true;
   TimeFrames(state, *match);
-  auto size = match->backend().renderer().LastRenderSize();
+  auto size = match->surface().renderer().LastRenderSize();
   state.counters["render_w"] = size.width;
   state.counters["render_h"] = size.height;
   state.counters["splats_kept"] = QualityPresetFor(quality).maxSplats;

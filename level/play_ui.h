@@ -4,9 +4,9 @@
 // carries out a win or a loss that the level manager decides: reward, unlock
 // and save (or the loss count) first, then the sound, time stopped, an
 // interstitial, and only then the result screen.
-#include "menus/settings_controls.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/text.h"
+#include "presentation/settings_controls.h"
 
 namespace hf {
 

@@ -4,9 +4,9 @@
 
 #include "menus/level_choice.h"
 #include "menus/menu_steps.h"
-#include "menus/settings_controls.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
+#include "presentation/settings_controls.h"
 
 namespace hf {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "menus/settings_controls.h"
 #include "platform/engine/engine.h"
+#include "presentation/settings_controls.h"
 #include "state/look_settings.h"
 
 namespace hf {

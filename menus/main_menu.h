@@ -13,7 +13,6 @@
 
 #include "advertising/reward_receiver.h"
 #include "menus/panels_left.h"
-#include "menus/settings_controls.h"
 #include "platform/core/reflection.h"
 #include "platform/render/material.h"
 #include "platform/tween/ease_field.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "presentation/settings_controls.h"
 
 namespace hf {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "advertising/ads_manager.h"
-#include "menus/settings_controls.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "presentation/settings_controls.h"
 #include "presentation/sound_manager.h"
 #include "state/game_manager.h"
 

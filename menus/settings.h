@@ -1,9 +1,9 @@
 #pragma once
 // The stand-alone settings panel: graphics quality and sound (shared controls,
 // settings_controls.h), the player's cash, and its link buttons.
-#include "menus/settings_controls.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/text.h"
+#include "presentation/settings_controls.h"
 
 namespace hf {
 

@@ -1,8 +1,5 @@
 #include "app/window/window_match.h"
 
-#ifdef HF_WINDOW_BUILD
-
-#include "platform/app/application.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
 #include "state/game_manager.h"
@@ -10,21 +7,24 @@
 namespace hf {
 
 std::unique_ptr<WindowMatch> WindowMatch::Open(const SessionOptions& options, std::string& why, int width, int height) {
-  WindowSettings settings;
+  SurfaceSettings settings;
   settings.width = width;
   settings.height = height;
   settings.vsync = false;
-  auto backend = DesktopBackend::Open(settings, why);
-  if (!backend) return nullptr;
-  return std::unique_ptr<WindowMatch>(new WindowMatch(std::move(backend), options));
+  auto surface = OpenSurface(settings, why);
+  if (!surface) return nullptr;
+  return std::unique_ptr<WindowMatch>(new WindowMatch(std::move(surface), options));
 }
 
-WindowMatch::WindowMatch(std::unique_ptr<DesktopBackend> backend, const SessionOptions& options)
-    : backend_(std::move(backend)), session_(options) {
-  session_.RunFrame();
+WindowMatch::WindowMatch(std::unique_ptr<Surface> surface, const SessionOptions& options)
+    : surface_(std::move(surface)), loop_(std::make_unique<GameLoop>(*surface_, options)) {
+  loop_->session().RunFrame();
 }
 
-WindowMatch::~WindowMatch() { session_.Shutdown(); }
+WindowMatch::~WindowMatch() {
+  loop_->End();
+  loop_.reset();  // before the surface: the GL objects go before the context
+}
 
 void WindowMatch::StartLevel(int level, int gun) {
   auto* game = GameManager::Instance();
@@ -44,27 +44,17 @@ void WindowMatch::StartMainMenu() {
 }
 
 void WindowMatch::Run(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    // Tells the engine the window's real shape before the frame lays out the UI.
-    backend_->Poll(engine());
-    session_.RunFrame();
-    Draw();
-  }
+  for (int i = 0; i < frames; ++i) loop_->DrawnFrame();
 }
 
-void WindowMatch::Draw() {
-  backend_->SetQuality(engine().Get<Application>().QualityLevel());
-  backend_->Draw(engine());
-}
+void WindowMatch::Draw() { loop_->Draw(); }
 
 std::vector<uint8_t> WindowMatch::Picture(int& width, int& height) const {
-  return backend_->ReadPicture(width, height);
+  return surface_->ReadPicture(width, height);
 }
 
 bool WindowMatch::Save(const std::filesystem::path& file, std::string& why) const {
-  return backend_->SaveScreenshot(file, why);
+  return surface_->SaveScreenshot(file, why);
 }
 
 }  // namespace hf
-
-#endif

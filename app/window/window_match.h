@@ -1,7 +1,7 @@
 #pragma once
-// The game in an off-screen window for tests, benchmarks and pictures: a
-// session whose every frame is drawn, started straight in a scene (a level
-// of the match, or the main menu) without clicking through the menus.
+// The game in an off-screen window for tests, benchmarks and pictures: the
+// game's loop, every frame drawn, started straight in a scene (a level of the
+// match, or the main menu) without clicking through the menus.
 // Needs a window: SDL_VIDEODRIVER=offscreen or a display.
 #include <cstdint>
 #include <filesystem>
@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_session.h"
-
-#ifdef HF_WINDOW_BUILD
-#include "platform/desktop/desktop_backend.h"
+#include "app/game_loop.h"
+#include "platform/surface/open_surface.h"
 
 namespace hf {
 
@@ -23,8 +21,8 @@ class WindowMatch {
                                            int height = 720);
   ~WindowMatch();
 
-  Engine& engine() { return session_.engine(); }
-  DesktopBackend& backend() { return *backend_; }
+  Engine& engine() { return loop_->engine(); }
+  Surface& surface() { return *surface_; }
 
   // The match of `level` (1..20) with catalog gun `gun` (1..4), after the first scene has started.
   void StartLevel(int level, int gun);
@@ -38,11 +36,10 @@ class WindowMatch {
   bool Save(const std::filesystem::path& file, std::string& why) const;
 
  private:
-  WindowMatch(std::unique_ptr<DesktopBackend> backend, const SessionOptions& options);
+  WindowMatch(std::unique_ptr<Surface> surface, const SessionOptions& options);
 
-  std::unique_ptr<DesktopBackend> backend_;
-  GameSession session_;
+  std::unique_ptr<Surface> surface_;
+  std::unique_ptr<GameLoop> loop_;
 };
 
 }  // namespace hf
-#endif

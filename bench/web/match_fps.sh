@@ -3,7 +3,7 @@
 # Chromium at a phone's size (915x412, device scale 2.625): on every core,
 # then pinned to two. Builds the phone build first unless it is there.
 #   bench/web/match_fps.sh [SECONDS]
-# HF_SITE: the built page (build-web/site unless told).
+# HF_SITE: the test build of the page, which has the command hook (build-web/site-test unless told).
 # HF_NODE_DIR: where puppeteer-core is installed (the browser test's folder unless told).
 # HF_WINDOW_BENCH: the window build's frame benchmark (build/bench/bench_window_frame unless
 # told); when it is there, the same match in the window build at the same pixel count is
@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${1:-10}"
-site="${HF_SITE:-build-web/site}"
+site="${HF_SITE:-build-web/site-test}"
 [ -f "$site/sw.js" ] || bash scripts/build-web.sh
 node_dir="${HF_NODE_DIR:-build-web/tests/browser-node}"
 if ! cmp -s tests/web/browser/package-lock.json "$node_dir/package-lock.json" || [ ! -d "$node_dir/node_modules/puppeteer-core" ]; then

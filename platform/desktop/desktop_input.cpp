@@ -4,8 +4,8 @@
 #include "platform/engine/engine.h"
 #include "platform/input/controls.h"
 #include "platform/input/input_state.h"
+#include "platform/surface/surface_events.h"
 #include "platform/ui/pointer_input.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/ui_layout.h"
 
 namespace hf {
@@ -54,12 +54,10 @@ void OnPadButton(InputState& input, const SDL_ControllerButtonEvent& e) {
 }
 
 void OnWindow(Engine& engine, const SDL_WindowEvent& e) {
-  if (e.event == SDL_WINDOWEVENT_FOCUS_LOST || e.event == SDL_WINDOWEVENT_MINIMIZED) {
-    engine.Get<InputState>().ReleaseAll();
-    engine.Get<Screen>().SetFocused(false);
-  }
+  if (e.event == SDL_WINDOWEVENT_FOCUS_LOST || e.event == SDL_WINDOWEVENT_MINIMIZED)
+    HandleSurfaceEvent(engine, SurfaceEvent::FocusLost);
   if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.event == SDL_WINDOWEVENT_RESTORED)
-    engine.Get<Screen>().SetFocused(true);
+    HandleSurfaceEvent(engine, SurfaceEvent::FocusGained);
 }
 
 }  // namespace

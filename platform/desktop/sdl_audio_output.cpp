@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/desktop/voice_mixer.h"
+#include "platform/audio/voice_mixer.h"
 
 namespace hf {
 

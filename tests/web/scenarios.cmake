@@ -13,16 +13,29 @@ foreach(script ${scenarios})
             -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/run_scenario.cmake)
 endforeach()
 
+# The page a phone gets has no test hooks; the browser tests drive the test build of the page (site-test).
+add_test(NAME web.site.no_driver
+  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR}/site -DTEST_SITE=${CMAKE_BINARY_DIR}/site-test
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/web/site_has_no_driver.cmake)
+
 # The browser game in headless Chromium with phone emulation, played by touch.
 add_test(NAME web.browser.play
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
-          ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node)
+          ${CMAKE_BINARY_DIR}/site-test ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node)
 set_tests_properties(web.browser.play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 4 RESOURCE_LOCK chromium)
+
+# Each graphics quality, chosen on the pause screen by touch, draws the 3D at its own size.
+add_test(NAME web.browser.qualities
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+          ${CMAKE_BINARY_DIR}/site-test ${CMAKE_CURRENT_BINARY_DIR}/quality-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+          quality_test.js)
+set_tests_properties(web.browser.qualities PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 4
+  RESOURCE_LOCK chromium DEPENDS web.browser.play)
 
 # The level-20 fps benchmark, briefly, so its figures are printed (and it works) on every CI run;
 # after the browser test, whose puppeteer-core it uses.
 if(EXISTS /usr/bin/chromium)
   add_test(NAME web.bench.match_fps COMMAND bash ${CMAKE_SOURCE_DIR}/bench/web/match_fps.sh 3)
   set_tests_properties(web.bench.match_fps PROPERTIES TIMEOUT 300 PROCESSORS 4 RESOURCE_LOCK chromium
-    DEPENDS web.browser.play ENVIRONMENT "HF_NODE_DIR=${CMAKE_CURRENT_BINARY_DIR}/browser-node;HF_SITE=${CMAKE_BINARY_DIR}/site")
+    DEPENDS web.browser.play ENVIRONMENT "HF_NODE_DIR=${CMAKE_CURRENT_BINARY_DIR}/browser-node;HF_SITE=${CMAKE_BINARY_DIR}/site-test")
 endif()

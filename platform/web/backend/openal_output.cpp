@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/desktop/voice_mixer.h"
+#include "platform/audio/voice_mixer.h"
 
 namespace hf {
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/input/controls.h"
+#include "platform/surface/surface_events.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_layout.h"
@@ -77,8 +78,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
   auto& input = *static_cast<WebInput*>(data);
-  input.Queue({e->hidden ? WebInput::Kind::FocusLost : WebInput::Kind::FocusGained});
-  if (e->hidden) input.MarkHidden();
+  input.Queue({e->hidden ? WebInput::Kind::Hidden : WebInput::Kind::FocusGained});
   return EM_FALSE;
 }
 
@@ -154,8 +154,6 @@ WebInput::~WebInput() {
   emscripten_html5_remove_all_event_listeners();
 }
 
-bool WebInput::TakeHidden() { return std::exchange(hidden_, false); }
-
 void WebInput::OnFinger(InputState& input, const Event& e, const WebPointerSpace& space) {
   TouchEvent touch;
   touch.phase = e.phase;
@@ -171,7 +169,6 @@ void WebInput::OnFinger(InputState& input, const Event& e, const WebPointerSpace
 
 void WebInput::Poll(Engine& engine, const WebPointerSpace& space) {
   auto& input = engine.Get<InputState>();
-  auto& screen = engine.Get<Screen>();
   for (const Event& e : events_) {
     switch (e.kind) {
       case Kind::KeyDown:
@@ -198,11 +195,11 @@ void WebInput::Poll(Engine& engine, const WebPointerSpace& space) {
       case Kind::Wheel: input.AddWheel(e.delta.x); break;
       case Kind::Finger: OnFinger(input, e, space); break;
       case Kind::FocusLost:
-        input.ReleaseAll();
+      case Kind::Hidden:
         fingers_.clear();
-        screen.SetFocused(false);
+        HandleSurfaceEvent(engine, e.kind == Kind::Hidden ? SurfaceEvent::Hidden : SurfaceEvent::FocusLost);
         break;
-      case Kind::FocusGained: screen.SetFocused(true); break;
+      case Kind::FocusGained: HandleSurfaceEvent(engine, SurfaceEvent::FocusGained); break;
     }
   }
   events_.clear();

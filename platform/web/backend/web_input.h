@@ -5,8 +5,8 @@
 // left-button release into a UI click (none while the mouse is held for the
 // match), fingers as touches in drawable pixels (ControlInput turns them into
 // the on-screen controls or UI taps), the first gamepad's sticks, right
-// trigger and A/X buttons as the pad. A hidden page or a window that lost
-// focus lets go of everything and takes the focus from Screen.
+// trigger and A/X buttons as the pad. Focus and visibility go, in their
+// place among the rest, through HandleSurfaceEvent.
 #include <array>
 #include <map>
 #include <optional>
@@ -41,10 +41,7 @@ class WebInput {
   // Asks the page to hold the mouse (pointer lock) while the match's
   // controls want it; the browser grants it only in a click's handler.
   void HoldPointerFor(Engine& engine);
-  // True once, after the page was hidden (for a save and a sync).
-  bool TakeHidden();
-
-  enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Motion, Wheel, Finger, FocusLost, FocusGained };
+  enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Motion, Wheel, Finger, FocusLost, FocusGained, Hidden };
   struct Event {
     Kind kind;
     Key key = Key::Count;
@@ -55,7 +52,6 @@ class WebInput {
     TouchPhase phase = TouchPhase::Down;
   };
   void Queue(const Event& event) { events_.push_back(event); }
-  void MarkHidden() { hidden_ = true; }
   void SetPointerLocked(bool locked) { pointerLocked_ = locked; }
 
  private:
@@ -65,7 +61,6 @@ class WebInput {
   std::vector<Event> events_;
   std::map<long, int> fingers_;  // the page's touch identifiers as small stable ids
   int nextFinger_ = 1;
-  bool hidden_ = false;
   bool listening_ = false;
   bool pointerLocked_ = false;
   bool pointerWanted_ = false;

@@ -9,6 +9,7 @@
 #include "app/window/window_match.h"
 #include "open_window_match.h"
 #include "platform/app/application.h"
+#include "platform/gl/desktop_renderer.h"
 #include "support/engine_fixture.h"
 
 namespace hf::test {
@@ -31,7 +32,7 @@ class FirstPicture : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(FirstPicture, TheLoadingScreenLooksTheSameBeforeAndAfterThe3DPassIsMade) {
-  auto& renderer = match_->backend().renderer();
+  auto& renderer = match_->surface().renderer();
   match_->Draw();
   EXPECT_FALSE(renderer.SceneReady()) << "the first picture waited for the 3D pass";
   auto first = Shown();

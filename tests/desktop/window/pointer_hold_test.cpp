@@ -3,8 +3,9 @@
 #include <cstdlib>
 
 #include "level/play_ui.h"
-#include "platform/desktop/desktop_backend.h"
+#include "platform/desktop/desktop_surface.h"
 #include "platform/input/input_state.h"
+#include "platform/surface/surface_events.h"
 #include "platform/ui/screen.h"
 #include "support/engine_fixture.h"
 
@@ -17,9 +18,9 @@ class PointerHold : public EngineFixture {
     EngineFixture::SetUp();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string why;
-    WindowSettings settings;
+    SurfaceSettings settings;
     settings.vsync = false;
-    backend_ = DesktopBackend::Open(settings, why);
+    backend_ = DesktopSurface::Open(settings, why);
     ASSERT_TRUE(backend_) << why;
     LoadScene("GamePlay");
     Step();
@@ -30,13 +31,14 @@ class PointerHold : public EngineFixture {
   }
   // One pass of the window loop: events, a frame, the mouse held or let go.
   void Step() {
+    TellScreen(engine(), backend_->Shape());
     backend_->Poll(engine());
     Frames(1);
     backend_->HoldPointerFor(engine());
   }
   bool Held() { return backend_->PointerHeld() && engine().Get<InputState>().PointerCaptured(); }
 
-  std::unique_ptr<DesktopBackend> backend_;
+  std::unique_ptr<DesktopSurface> backend_;
 };
 
 TEST_F(PointerHold, HeldInTheMatchAndLetGoOnThePauseScreen) {

@@ -12,9 +12,10 @@
 
 #include "advertising/ads_manager.h"
 #include "level/level_fixture.h"
-#include "platform/desktop/desktop_backend.h"
+#include "platform/desktop/desktop_surface.h"
 #include "platform/input/input_state.h"
 #include "platform/net/picture_decoder.h"
+#include "platform/surface/surface_events.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_layout.h"
 
@@ -30,11 +31,11 @@ class TouchMatchDrawn : public LevelFixture {
   void Open(int w, int h) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string why;
-    WindowSettings settings;
+    SurfaceSettings settings;
     settings.width = w;
     settings.height = h;
     settings.vsync = false;
-    backend_ = DesktopBackend::Open(settings, why);
+    backend_ = DesktopSurface::Open(settings, why);
     ASSERT_TRUE(backend_) << why;
     backend_->DescribeTo(engine());
   }
@@ -44,6 +45,7 @@ class TouchMatchDrawn : public LevelFixture {
   }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
+      TellScreen(engine(), backend_->Shape());
       backend_->Poll(engine());
       Frames(1);
     }
@@ -53,7 +55,7 @@ class TouchMatchDrawn : public LevelFixture {
   }
   // Draws the frame, saves it and reads it back.
   Picture Shot(const std::string& name) {
-    backend_->Draw(engine());
+    backend_->Draw(engine(), 1);
     auto file = dataDir_ / name;
     std::string why;
     EXPECT_TRUE(backend_->SaveScreenshot(file, why)) << why;
@@ -77,7 +79,7 @@ class TouchMatchDrawn : public LevelFixture {
   }
   UiRect RectOf(const std::string& path) { return *ScreenRect(Object(path)); }
 
-  std::unique_ptr<DesktopBackend> backend_;
+  std::unique_ptr<DesktopSurface> backend_;
 };
 
 // A HUD box's 60% dark blue over the sky: much darker than the sky just below the box.

@@ -17,6 +17,7 @@
 #include "kit/paintball.h"
 #include "open_window_match.h"
 #include "platform/app/application.h"
+#include "platform/gl/desktop_renderer.h"
 #include "platform/render/quality_preset.h"
 #include "support/engine_fixture.h"
 
@@ -162,7 +163,7 @@ TEST_F(WindowMatchTest, EachQualityDrawsAtItsOwnSize) {
   for (int quality : {0, 1, 2}) {
     match_->engine().Get<Application>().SetQualityLevel(quality);
     match_->Run(1);
-    auto size = match_->backend().renderer().LastRenderSize();
+    auto size = match_->surface().renderer().LastRenderSize();
     auto want = ScaledRenderSize(1280, 720, QualityPresetFor(quality));
     EXPECT_EQ(size, want) << "quality " << quality;
     sizes.insert({size.width, size.height});
@@ -196,10 +197,10 @@ TEST_F(WindowMatchTest, TheMenuLooksTheSameDrawnWithoutItsShortcuts) {
     return p;
   };
   auto quick = pixels();
-  match_->backend().renderer().SetUiShortcuts(false);
+  match_->surface().renderer().SetUiShortcuts(false);
   match_->Draw();
   auto whole = pixels();
-  match_->backend().renderer().SetUiShortcuts(true);
+  match_->surface().renderer().SetUiShortcuts(true);
   ASSERT_EQ(quick.size(), whole.size());
   int worst = 0;
   for (size_t i = 0; i < quick.size(); ++i) worst = std::max(worst, std::abs(quick[i] - whole[i]));
@@ -209,7 +210,7 @@ TEST_F(WindowMatchTest, TheMenuLooksTheSameDrawnWithoutItsShortcuts) {
 // Round shapes are cut coarsely unless close enough to show their facets; a
 // player must not see the difference from cutting every one finely.
 TEST_F(WindowMatchTest, TheCoarseCutOfRoundShapesLooksLikeTheFineOne) {
-  auto& renderer = match_->backend().renderer();
+  auto& renderer = match_->surface().renderer();
   size_t differingAnywhere = 0;
   auto compare = [&](const std::string& what) {
     int w = 0, h = 0;

@@ -1,9 +1,10 @@
-#include "platform/desktop/desktop_backend.h"
+#include "platform/desktop/desktop_surface.h"
 
 #include <cmath>
 
 #include "platform/audio/audio_system.h"
 #include "platform/clock/start_up_marks.h"
+#include "platform/desktop/clipboard_share_sink.h"
 #include "platform/desktop/sdl_audio_output.h"
 #include "platform/engine/engine.h"
 #include "platform/gl/screenshot.h"
@@ -12,15 +13,23 @@
 
 namespace hf {
 
-std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& settings, std::string& why) {
-  auto window = SdlWindow::Open(settings, why);
-  if (!window) return nullptr;
-  std::unique_ptr<DesktopBackend> backend(new DesktopBackend(std::move(window), settings.safeInset));
-  MarkStartUp("renderer made");
-  return backend;
+std::unique_ptr<Surface> OpenSurface(const SurfaceSettings& settings, std::string& why) {
+  return DesktopSurface::Open(settings, why);
 }
 
-void DesktopBackend::AttachAudio(Engine& engine) {
+std::unique_ptr<DesktopSurface> DesktopSurface::Open(const SurfaceSettings& settings, std::string& why) {
+  WindowSettings window;
+  window.width = settings.width;
+  window.height = settings.height;
+  window.vsync = settings.vsync;
+  auto sdl = SdlWindow::Open(window, why);
+  if (!sdl) return nullptr;
+  std::unique_ptr<DesktopSurface> surface(new DesktopSurface(std::move(sdl), settings.safeInset));
+  MarkStartUp("renderer made");
+  return surface;
+}
+
+void DesktopSurface::StartAudio(Engine& engine) {
   std::string why;
   auto output = SdlAudioOutput::Open(why);
   if (!output) {
@@ -30,27 +39,29 @@ void DesktopBackend::AttachAudio(Engine& engine) {
   engine.Get<AudioSystem>().SetOutput(std::move(output));
 }
 
-void DesktopBackend::DescribeTo(Engine& engine) const {
+void DesktopSurface::InstallOutlets(Engine& engine) { InstallDesktopOutlets(engine); }
+
+void DesktopSurface::DescribeTo(Engine& engine) {
   engine.log().Write("window: OpenGL " + window_->GlDescription());
   if (!renderer_.TextProblem().empty()) engine.log().Write("window: texts not drawn: " + renderer_.TextProblem());
 }
 
-PointerSpace DesktopBackend::Space() const {
+ScreenShape DesktopSurface::Shape() {
+  int w = 0, h = 0;
+  window_->DrawableSize(w, h);
+  return {w, h, safeInset_};
+}
+
+PointerSpace DesktopSurface::Space() const {
   int dw = 0, dh = 0, ww = 0, wh = 0;
   window_->DrawableSize(dw, dh);
   window_->WindowSize(ww, wh);
   return {{dw, dh, safeInset_}, ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f};
 }
 
-bool DesktopBackend::Poll(Engine& engine) {
-  PointerSpace space = Space();
-  auto& screen = engine.Get<Screen>();
-  screen.SetSize(space.shape.width, space.shape.height);
-  screen.SetSafeInset(safeInset_);
-  return input_.Poll(engine, space);
-}
+bool DesktopSurface::Poll(Engine& engine) { return input_.Poll(engine, Space()); }
 
-void DesktopBackend::HoldPointerFor(Engine& engine) {
+void DesktopSurface::HoldPointerFor(Engine& engine) {
   bool want = engine.Get<ControlInput>().WantsPointerCapture() && engine.Get<Screen>().Focused();
   engine.Get<InputState>().SetPointerCaptured(want);
   if (want == pointerHeld_) return;
@@ -62,29 +73,27 @@ void DesktopBackend::HoldPointerFor(Engine& engine) {
   }
 }
 
-void DesktopBackend::Draw(Engine& engine) {
-  int w = 0, h = 0;
-  window_->DrawableSize(w, h);
-  ScreenShape shape{w, h, safeInset_};
-  renderer_.Draw(engine.world(), shape);
+void DesktopSurface::Draw(Engine& engine, int qualityLevel) {
+  renderer_.SetQuality(qualityLevel);
+  renderer_.Draw(engine.world(), Shape());
 }
 
-bool DesktopBackend::SaveScreenshot(const std::filesystem::path& file, std::string& why) const {
+bool DesktopSurface::SaveScreenshot(const std::filesystem::path& file, std::string& why) const {
   int w = 0, h = 0;
   window_->DrawableSize(w, h);
   return hf::SaveScreenshot(file, w, h, why);
 }
 
-std::vector<uint8_t> DesktopBackend::ReadPicture(int& width, int& height) const {
+std::vector<uint8_t> DesktopSurface::ReadPicture(int& width, int& height) const {
   window_->DrawableSize(width, height);
   return hf::ReadPicture(width, height);
 }
 
-double DesktopBackend::Seconds() const {
+double DesktopSurface::Seconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void DesktopBackend::Wait(double seconds) const {
+void DesktopSurface::Wait(double seconds) {
   if (seconds > 0) SDL_Delay(static_cast<Uint32>(std::ceil(seconds * 1000)));
 }
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/voice_mixer.h"
+#include "platform/audio/voice_mixer.h"
 
 #include <algorithm>
 #include <cmath>

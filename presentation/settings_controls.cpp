@@ -1,4 +1,4 @@
-#include "menus/settings_controls.h"
+#include "presentation/settings_controls.h"
 
 #include <string>
 

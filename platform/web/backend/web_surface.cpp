@@ -1,0 +1,106 @@
+#include "platform/web/backend/web_surface.h"
+
+#include <emscripten.h>
+
+#include "platform/audio/audio_system.h"
+#include "platform/engine/engine.h"
+#include "platform/web/backend/openal_output.h"
+#include "platform/web/backend/web_outlets.h"
+
+namespace hf {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+EM_JS(void, hf_sync_store, (), { if (Module.hfSyncStore) Module.hfSyncStore(); });
+EM_JS(void, hf_page_notice, (const char* text), { if (window.hfNotice) window.hfNotice(UTF8ToString(text)); });
+
+// The one surface of the page, for the page's own calls (the first touch's sound).
+WebSurface* opened = nullptr;
+
+void RunPass(void*) {
+  if (opened) opened->BrowserFrame();
+}
+
+}  // namespace
+
+std::unique_ptr<Surface> OpenSurface(const SurfaceSettings&, std::string& why) { return WebSurface::Open(why); }
+
+std::unique_ptr<WebSurface> WebSurface::Open(std::string& why) {
+  auto canvas = WebCanvas::Open(kCanvas, why);
+  if (!canvas) {
+    hf_page_notice(("This browser cannot show the game: " + why).c_str());
+    return nullptr;
+  }
+  return std::unique_ptr<WebSurface>(new WebSurface(std::move(canvas)));
+}
+
+WebSurface::WebSurface(std::unique_ptr<WebCanvas> canvas) : canvas_(std::move(canvas)) {
+  input_.Listen(kCanvas);
+  opened = this;
+}
+
+WebSurface::~WebSurface() {
+  if (opened == this) opened = nullptr;
+}
+
+void WebSurface::DescribeTo(Engine& engine) {
+  engine.log().Write("web: WebGL " + canvas_->GlDescription());
+  if (!renderer_.TextProblem().empty()) engine.log().Write("web: texts not drawn: " + renderer_.TextProblem());
+}
+
+void WebSurface::OpenAudioNow() {
+  if (audioTried_ || !audioEngine_) return;
+  audioTried_ = true;
+  std::string why;
+  auto output = OpenAlOutput::Open(why);
+  if (!output) {
+    audioEngine_->log().Write("audio: " + why + "; playing silently");
+    return;
+  }
+  audioEngine_->Get<AudioSystem>().SetOutput(std::move(output));
+  audioEngine_->log().Write("audio: started on the first touch");
+}
+
+void WebSurface::InstallOutlets(Engine& engine) { InstallWebOutlets(engine); }
+
+ScreenShape WebSurface::Shape() {
+  canvas_->FitToPage();
+  return {canvas_->width(), canvas_->height(), 0};
+}
+
+bool WebSurface::Poll(Engine& engine) {
+  input_.Poll(engine, {{canvas_->width(), canvas_->height(), 0}, canvas_->pixelRatio()});
+  return true;  // a page is left by closing it
+}
+
+void WebSurface::Draw(Engine& engine, int qualityLevel) {
+  renderer_.SetQuality(qualityLevel);
+  renderer_.Draw(engine.world(), {canvas_->width(), canvas_->height(), 0});
+}
+
+double WebSurface::Seconds() const { return emscripten_get_now() / 1000; }
+
+void WebSurface::StoreSaved() { hf_sync_store(); }
+
+void WebSurface::RunPasses(std::function<bool()> pass) {
+  pass_ = std::move(pass);
+  // Returns at once: the browser calls each pass from its frames.
+  emscripten_set_main_loop_arg(RunPass, nullptr, 0, EM_FALSE);
+}
+
+void WebSurface::BrowserFrame() {
+  if (pass_ && !pass_()) {
+    pass_ = nullptr;
+    emscripten_cancel_main_loop();
+  }
+}
+
+void WebSurface::Ended() { hf_page_notice("The game has ended. Reload the page to play again."); }
+
+}  // namespace hf
+
+extern "C" EMSCRIPTEN_KEEPALIVE void hf_web_start_audio() {
+  if (hf::opened) hf::opened->OpenAudioNow();
+}

@@ -1,0 +1,35 @@
+# The page a phone installs carries none of the driver's entry points; the
+# test build of the page, which the browser tests drive, carries them all
+# (so a renamed hook cannot make this check pass by matching nothing). The JS
+# glue names every export; a release build's .wasm names them only when it
+# keeps its export names, so the .wasm is checked for absence alone.
+#   cmake -DSITE=<build>/site -DTEST_SITE=<build>/site-test -P site_has_no_driver.cmake
+set(hooks hf_web_command hf_web_read hf_web_state hf_web_page_point hf_web_button_point)
+set(problems "")
+foreach(file huefire_web.js huefire_web.wasm)
+  foreach(folder ${SITE} ${TEST_SITE})
+    if(NOT EXISTS ${folder}/${file})
+      list(APPEND problems "${folder}/${file} is missing")
+    endif()
+  endforeach()
+  if(problems)
+    continue()
+  endif()
+  file(STRINGS ${SITE}/${file} shipped REGEX "hf_web_")
+  file(STRINGS ${TEST_SITE}/${file} tested REGEX "hf_web_")
+  foreach(hook ${hooks})
+    string(FIND "${shipped}" "${hook}" at)
+    if(NOT at EQUAL -1)
+      list(APPEND problems "the shipped ${file} exports ${hook}")
+    endif()
+    string(FIND "${tested}" "${hook}" at)
+    if(at EQUAL -1 AND file MATCHES "\\.js$")
+      list(APPEND problems "the test build's ${file} lacks ${hook}")
+    endif()
+  endforeach()
+endforeach()
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "${text}")
+endif()
+message(STATUS "the shipped page exports no driver entry point")
