@@ -4,6 +4,8 @@
 
 #include "platform/app/application.h"
 #include "platform/clock/start_up_marks.h"
+#include "platform/gl/desktop_renderer.h"
+#include "platform/render/dynamic_resolution.h"
 #include "platform/input/input_state.h"
 #include "platform/store/pref_store.h"
 #include "platform/surface/surface_events.h"
@@ -33,6 +35,9 @@ GameLoop::GameLoop(Surface& surface, SessionOptions options, bool touchUi)
 }
 
 void GameLoop::RunRealTime() {
+  // Dynamic resolution keeps each picture inside the engine's step.
+  surface_.renderer().SetFrameBudget(FrameBudgetFor(session_.options().stepSeconds));
+  lastPicture_ = surface_.Seconds();
   surface_.RunPasses([this] { return Pass(); });
 }
 
@@ -54,6 +59,8 @@ bool GameLoop::Pass() {
     End();
     return false;
   }
+  surface_.renderer().AddFrameTime(now - lastPicture_);
+  lastPicture_ = now;
   DrawAndPresent();
   return true;
 }

@@ -2,6 +2,7 @@
 // The one loop of the window and phone builds, over a backend's Surface: real
 // time drives a fixed-step pacer, at most kMaxStepsPerDraw engine frames run
 // per pass, then one picture is drawn at the quality the settings hold now.
+// Real-time passes feed dynamic resolution the time between pictures.
 // Focus lost and an upright screen pause the game through Screen. The
 // headless runs (tests, driver) keep their own deterministic step.
 #include <filesystem>
@@ -51,7 +52,7 @@ class GameLoop {
   Surface& surface_;
   GameSession session_;
   FramePacer pacer_;
-  double last_ = 0;
+  double last_ = 0, lastPicture_ = 0;
   int writtenSaves_ = 0;
   bool presented_ = false;
   bool ended_ = false;

@@ -86,12 +86,21 @@ std::string Command(GameLoop& loop, const std::string& text) {
   return error.empty() ? "{}" : Error(error);
 }
 
+// The preset the renderer drew the last picture with.
+int RenderQuality(const DesktopRenderer& renderer) {
+  for (int level = 0; level < kQualityPresetCount; ++level)
+    if (&renderer.Quality() == &QualityPresetFor(level)) return level;
+  return -1;
+}
+
 std::string State(GameLoop& loop) {
   Engine& engine = loop.engine();
-  const PixelSize size = loop.surface().renderer().LastRenderSize();
+  const DesktopRenderer& renderer = loop.surface().renderer();
+  const PixelSize size = renderer.LastRenderSize();
   return nlohmann::json{{"scene", engine.scenes().ActiveScene()},
                         {"cash", engine.store().GetInt("Curreny")},
                         {"saves", engine.store().SaveCount()},
+                        {"renderQuality", RenderQuality(renderer)},
                         {"renderWidth", size.width},
                         {"renderHeight", size.height}}
       .dump();

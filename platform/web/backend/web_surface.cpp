@@ -12,6 +12,8 @@ namespace hf {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+// A phone's 2.6 device pixels per CSS pixel cost far more than they show in the 3D; the UI keeps them all.
+constexpr double kMax3dPixelsPerCssPixel = 1.5;
 
 EM_JS(void, hf_sync_store, (), { if (Module.hfSyncStore) Module.hfSyncStore(); });
 EM_JS(void, hf_page_notice, (const char* text), { if (window.hfNotice) window.hfNotice(UTF8ToString(text)); });
@@ -77,6 +79,7 @@ bool WebSurface::Poll(Engine& engine) {
 
 void WebSurface::Draw(Engine& engine, int qualityLevel) {
   renderer_.SetQuality(qualityLevel);
+  renderer_.SetPixelRatio(canvas_->pixelRatio(), kMax3dPixelsPerCssPixel);
   renderer_.Draw(engine.world(), {canvas_->width(), canvas_->height(), 0});
 }
 

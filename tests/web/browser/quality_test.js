@@ -1,6 +1,8 @@
 // The phone build applies the graphics quality to every picture: in a match,
-// each quality picked on the pause screen by touch draws the 3D at its own
-// size (a half, three quarters and all of the canvas), as the window build's
+// each quality picked on the pause screen by touch is the one the next
+// pictures are drawn with, and its 3D is drawn at a size of its own range
+// (dynamic resolution moves it between the preset's floor and ceiling, the
+// ceiling kept to 1.5 device pixels per CSS pixel), as the window build's
 // EachQualityDrawsAtItsOwnSize checks natively. Drives the test build of the page.
 //   node quality_test.js SITE_DIR SHOTS_DIR
 const assert = require('assert');
@@ -46,11 +48,13 @@ async function tap(page, spec) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
+// The presets' render scales: ceiling and the floor dynamic resolution may go down to.
 const PRESETS = [
-  { button: 'PlayUI.OnLowGraphicsButtonClick', scale: 0.5 },
-  { button: 'PlayUI.OnMediumGraphicsButtonClick', scale: 0.75 },
-  { button: 'PlayUI.OnHighGraphicsButtonClick', scale: 1.0 },
+  { button: 'PlayUI.OnLowGraphicsButtonClick', quality: 0, ceiling: 0.5, floor: 0.3 },
+  { button: 'PlayUI.OnMediumGraphicsButtonClick', quality: 1, ceiling: 0.75, floor: 0.4 },
+  { button: 'PlayUI.OnHighGraphicsButtonClick', quality: 2, ceiling: 1.0, floor: 0.6 },
 ];
+const MAX_3D_PIXELS_PER_CSS_PIXEL = 1.5;
 
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
@@ -76,20 +80,22 @@ async function main() {
       return hook(page, 'hf_web_read', ['string'], ['PlayUI.PausePanel.activeSelf']);
     }, (r) => r.value === 'true');
     const [width, height] = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    const sizes = new Set();
-    for (const { button, scale } of PRESETS) {
+    const capped = MAX_3D_PIXELS_PER_CSS_PIXEL / PHONE.deviceScaleFactor;
+    const widths = [];
+    for (const { button, quality, ceiling, floor } of PRESETS) {
       await tap(page, button);
-      const want = [Math.round(width * scale), Math.round(height * scale)];
-      const s = await until(`${button} to draw at ${want.join('x')}`, () => hook(page, 'hf_web_state'),
-        (s) => s.renderWidth === want[0] && s.renderHeight === want[1]);
-      sizes.add(`${s.renderWidth}x${s.renderHeight}`);
-      const file = path.join(shots, `quality-${scale}.png`);
+      const top = Math.min(ceiling, capped);
+      const range = [Math.round(width * Math.min(floor, top)) - 1, Math.round(width * top) + 1];
+      const s = await until(`${button}: quality ${quality}, the 3D ${range.join('..')} pixels wide`,
+        () => hook(page, 'hf_web_state'),
+        (s) => s.renderQuality === quality && s.renderWidth >= range[0] && s.renderWidth <= range[1]);
+      widths.push(s.renderWidth);
+      const file = path.join(shots, `quality-${quality}.png`);
       await page.screenshot({ path: file });
-      const picture = decodePng(file);
-      assert.ok(picture.width > 0, `${file}: no picture`);
-      console.log(`quality ${button}: the 3D drawn at ${s.renderWidth}x${s.renderHeight} of ${width}x${height}`);
+      assert.ok(decodePng(file).width > 0, `${file}: no picture`);
+      console.log(`quality ${quality}: the 3D drawn at ${s.renderWidth}x${s.renderHeight} of ${width}x${height}`);
     }
-    assert.strictEqual(sizes.size, PRESETS.length, 'two qualities drew at one size');
+    assert.ok(widths[0] < widths[2], `low drew ${widths[0]} pixels wide, high ${widths[2]}: not smaller`);
     console.log('web qualities: passed');
   } finally {
     if (browser) await browser.close();
