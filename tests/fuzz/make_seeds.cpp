@@ -43,6 +43,7 @@ void PictureSeeds() {
   Seed("picture", "huffman-257-codes.jpg", JpegWithOversizedHuffmanTable(257));
   Seed("picture", "claims-5000x5000.png", PngHeaderOnly(5000, 5000));
   Seed("picture", "claims-5000x5000.jpg", JpegHeaderOnly(5000, 5000));
+  Seed("picture", "claims-5000x5000-whole.png", PngClaimingSize(5000, 5000));
   // Decoded whole this is 64 MiB; it must be scaled while it is read.
   Seed("picture", "4096x4096.png", FlatPng(4096, 4096));
   Seed("picture", "2048x512.png", FlatPng(2048, 512));

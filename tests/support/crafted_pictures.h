@@ -145,6 +145,12 @@ inline std::string TruncatedPng() {
   return png.substr(0, png.size() / 2);
 }
 
+// A PNG that holds together but claims the size: a few bytes of image data and an end.
+inline std::string PngClaimingSize(uint32_t width, uint32_t height) {
+  return PngIhdr(width, height, false) + PngChunk("IDAT", std::string("\x78\x01\x01\x00\x00\xff\xff", 7)) +
+         PngChunk("IEND", "");
+}
+
 // A PNG header and its end, with no image data chunk between (or an empty one).
 inline std::string PngWithoutImageData(bool emptyChunk = false) {
   return PngIhdr(8, 8, false) + (emptyChunk ? PngChunk("IDAT", "") : "") + PngChunk("IEND", "");

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -66,61 +67,59 @@ struct Finished {
   std::weak_ptr<PictureDecode> owner;
 };
 
+// What the browser's answers land in, between frames.
+struct Inbox {
+  std::vector<Finished> finished;
+  std::weak_ptr<PictureDecode> current;
+  int currentId = 0;  // 0 while the browser decodes nothing for this queue
+};
+
+// The browser answers by id; an answer for a queue already gone is dropped.
+std::map<int, Inbox*>& Owners() {
+  static std::map<int, Inbox*> owners;
+  return owners;
+}
 int nextId = 1;
+
+void Answer(int id, PictureResult result) {
+  auto found = Owners().find(id);
+  if (found == Owners().end()) return;
+  Inbox& inbox = *found->second;
+  Owners().erase(found);
+  if (id != inbox.currentId) return;
+  inbox.finished.push_back({std::move(result), std::move(inbox.current)});
+  inbox.currentId = 0;
+}
 
 }  // namespace
 
 struct PictureQueue::Impl {
+  Inbox inbox;
   std::deque<Job> jobs;
-  std::vector<Finished> finished;
-  std::weak_ptr<PictureDecode> current;
-  int currentId = 0;
   size_t pending = 0;
 
-  void Answer(int id, PictureResult result) {
-    if (id != currentId) return;
-    finished.push_back({std::move(result), std::move(current)});
-    currentId = 0;
-  }
-
   void StartNext() {
-    while (currentId == 0 && !jobs.empty()) {
+    while (inbox.currentId == 0 && !jobs.empty()) {
       Job job = std::move(jobs.front());
       jobs.pop_front();
       if (job.owner.expired()) {
+        Owners().erase(job.id);
         --pending;
         continue;
       }
-      current = std::move(job.owner);
-      currentId = job.id;
+      inbox.current = std::move(job.owner);
+      inbox.currentId = job.id;
       hf_browser_decode_picture(job.id, job.bytes.data(), static_cast<int>(job.bytes.size()), job.scaled.width,
                                 job.scaled.height);
     }
   }
 };
 
-namespace {
-
-// The browser answers by id; an answer for a queue already gone is dropped.
-std::map<int, PictureQueue::Impl*>& Owners() {
-  static std::map<int, PictureQueue::Impl*> owners;
-  return owners;
-}
-
-void Answer(int id, PictureResult result) {
-  auto found = Owners().find(id);
-  if (found == Owners().end()) return;
-  PictureQueue::Impl* impl = found->second;
-  Owners().erase(found);
-  impl->Answer(id, std::move(result));
-}
-
-}  // namespace
-
 PictureQueue::PictureQueue() : impl_(std::make_unique<Impl>()) {}
 
 PictureQueue::~PictureQueue() {
-  for (auto it = Owners().begin(); it != Owners().end();) it = it->second == impl_.get() ? Owners().erase(it) : ++it;
+  for (auto it = Owners().begin(); it != Owners().end();)
+    it = it->second == &impl_->inbox ? Owners().erase(it) : std::next(it);
 }
 
 std::shared_ptr<PictureDecode> PictureQueue::Start(std::string bytes, const PictureFit& fit) {
@@ -131,11 +130,11 @@ std::shared_ptr<PictureDecode> PictureQueue::Start(std::string bytes, const Pict
   PictureSize scaled = FitInside(read.header.size, fit);
   if (problem.empty()) problem = RoomProblem(scaled, fit);
   if (!problem.empty()) {
-    impl_->finished.push_back({Refused(problem), decode});
+    impl_->inbox.finished.push_back({Refused(problem), decode});
     return decode;
   }
   int id = nextId++;
-  Owners()[id] = impl_.get();
+  Owners()[id] = &impl_->inbox;
   impl_->jobs.push_back({id, std::move(bytes), scaled, decode});
   impl_->StartNext();
   return decode;
@@ -143,7 +142,7 @@ std::shared_ptr<PictureDecode> PictureQueue::Start(std::string bytes, const Pict
 
 void PictureQueue::Poll() {
   std::vector<Finished> ready;
-  ready.swap(impl_->finished);
+  ready.swap(impl_->inbox.finished);
   for (Finished& done : ready) {
     --impl_->pending;
     if (auto decode = done.owner.lock()) decode->Finish(std::move(done.result));

@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Crafted, PictureHeaderRefusedTest, ::testing::Values(
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 
+TEST(PictureHeaderProblemTest, AWholeFileClaimingTooLargeASizeIsRefusedBySize) {
+  PictureHeaderRead read = ReadPictureHeader(PngClaimingSize(5000, 5000));
+  ASSERT_EQ(read.error, "");
+  EXPECT_NE(HeaderProblem(read.header).find("5000x5000"), std::string::npos) << HeaderProblem(read.header);
+}
+
 TEST(PictureHeaderProblemTest, SizeAndWholeDecodesAreHeldToTheDesktopLimits) {
   struct Case {
     PictureHeader header;

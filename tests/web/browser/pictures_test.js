@@ -9,6 +9,7 @@ const assert = require('assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { decodePng } = require('./png');
 const { PHONE, startServer, launch } = require('./phone_browser');
 
 const [site, pictures, work] = process.argv.slice(2);
@@ -92,6 +93,17 @@ async function main() {
         assert.ok(w >= 1 && h >= 1 && w <= 1920 && h <= 1080, `${name}: ${size} is not scaled to its slot`);
       }
     }
+    // The first honest picture (2048x512, one colour: 0x3366CC) is the overlay's, drawn as the player sees it.
+    await command('call CPInterstitialAd.ShowAd');
+    await sleep(1000);
+    const shotFile = path.join(work, 'interstitial.png');
+    await page.screenshot({ path: shotFile });
+    const shot = decodePng(shotFile);
+    const [r, g, b] = shot.at(shot.width / 2, shot.height / 2);
+    console.log(`web picture drawn at the centre: ${r},${g},${b} (screenshot ${shotFile})`);
+    assert.ok(Math.abs(r - 0x33) < 12 && Math.abs(g - 0x66) < 12 && Math.abs(b - 0xCC) < 12,
+      `the interstitial's picture is not drawn in its colours: ${r},${g},${b}`);
+
     const growth = (await heap()) - heapBefore;
     console.log(`web picture heap growth: ${growth} bytes over ${names.length} pictures`);
     for (const line of refusals) console.log(`  ${line}`);
