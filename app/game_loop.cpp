@@ -5,8 +5,8 @@
 #include "platform/app/application.h"
 #include "platform/clock/start_up_marks.h"
 #include "platform/gl/desktop_renderer.h"
-#include "platform/render/dynamic_resolution.h"
 #include "platform/input/input_state.h"
+#include "platform/render/dynamic_resolution.h"
 #include "platform/store/pref_store.h"
 #include "platform/surface/surface_events.h"
 

@@ -17,6 +17,7 @@
 #include "app/game_loop.h"
 #include "app/web/page_loop.h"
 #include "platform/gl/desktop_renderer.h"
+#include "platform/render/quality_preset.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/screen.h"

@@ -9,6 +9,7 @@
 
 #include "open_window_match.h"
 #include "platform/app/application.h"
+#include "platform/gl/desktop_renderer.h"
 #include "platform/render/quality_preset.h"
 
 namespace hf::test {
@@ -40,7 +41,7 @@ TEST(DynamicResolutionDrawn, SlowFramesShrinkThe3dButNotTheTexts) {
   match->engine().Get<Application>().SetQualityLevel(1);
   match->StartLevel(1, 1);
   match->Run(30);
-  auto& renderer = match->backend().renderer();
+  auto& renderer = match->surface().renderer();
   ASSERT_EQ(renderer.LastRenderSize(), ScaledRenderSize(kWidth, kHeight, QualityPresetFor(1)));
   int w = 0, h = 0;
   auto sharp = match->Picture(w, h);
