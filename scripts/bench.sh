@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints the speed table, each figure beside its goal
-# and, where the goal is missed, the gap. Not part of CI: it takes minutes and
-# wants a quiet machine. Window figures need a display; without one it runs
-# itself under Xvfb.
+# and, where the goal is missed, the gap. scripts/test.sh (and so CI) runs it
+# last, so every CI log carries the table; for figures to quote run it alone on
+# a quiet machine. Window figures need a display; without one it runs itself
+# under Xvfb.
 #   scripts/bench.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
   libstb-dev libspng-dev libturbojpeg0-dev zlib1g-dev libsqlite3-dev
   clang libclang-rt-14-dev clang-format
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
+  libsdl2-dev libepoxy-dev libglm-dev
   libegl-mesa0 libgl1-mesa-dri
   xvfb xauth xdotool imagemagick fonts-dejavu-core
   emscripten node-acorn nodejs chromium

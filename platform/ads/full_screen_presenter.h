@@ -24,7 +24,7 @@ class FullScreenPresenter {
   bool IsShowing(const FullScreenAd& ad) const { return show_ && show_->ad.get() == &ad; }
   // Puts the ad on screen; `reward` is empty for interstitials.
   void Begin(std::shared_ptr<FullScreenAd> ad, AdFormat format, RewardCallback reward);
-  // Frame step: the countdown, and a view that vanished.
+  // Each frame: the countdown, and a view that vanished.
   void Tick();
 
   // The player dismisses the ad (no reward while the countdown runs).

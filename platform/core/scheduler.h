@@ -29,7 +29,7 @@ class Scheduler {
   bool IsInvoking(const Component& owner, const std::string& operation) const;
   size_t PendingCallCount() const;
 
-  // Frame step 4: routines whose wait is over, then calls that are due.
+  // The frame's "routines" and "delayed calls" steps: routines whose wait is over, then calls that are due.
   void ResumeRoutines();
   void RunDueCalls();
 

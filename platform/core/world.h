@@ -36,7 +36,7 @@ class World {
   // New objects are active; parent null makes a root object of the current scene.
   SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
   void Destroy(SceneObject* object);
-  // Frame step 6: releases objects destroyed during the frame.
+  // The frame's "destroy" step: releases objects destroyed during the frame.
   void FlushDestroyed();
   // Destroys every object of the loaded scenes except those that survive scene loads.
   void DestroySceneObjects();
@@ -50,7 +50,7 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
 
-  // Frame steps 2 and 3. Starts run for components that became active and enabled
+  // The frame's "starts" and "late starts" steps. Starts run for components that became active and enabled
   // since the last call (and for those that these starts create), parents first.
   void RunPendingStarts();
   void UpdateAll();

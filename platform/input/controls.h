@@ -58,7 +58,7 @@ class ControlInput : public Service {
   void LetPointerGo() { letGo_ = true; }
   void TakePointerAgain() { letGo_ = false; }
 
-  // Frame step 1, after InputState's.
+  // The frame's "controls" step, after InputState's "input".
   void BeginFrame();
 
  private:

@@ -76,7 +76,7 @@ class InputState : public Service {
   // Lets go of everything (the window lost focus); fingers down are lifted, cancelled.
   void ReleaseAll();
 
-  // Frame step 1: what came in since the last frame becomes this frame's.
+  // The frame's "input" step: what came in since the last frame becomes this frame's.
   void BeginFrame();
 
  private:

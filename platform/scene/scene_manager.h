@@ -15,7 +15,7 @@ class SceneManager {
   explicit SceneManager(Engine& engine) : engine_(engine) {}
   void LoadScene(const std::string& name) { pending_ = name; }
   bool HasPendingLoad() const { return pending_.has_value(); }
-  // Frame step 6; also used to load the first scene.
+  // The frame's "scene load" step; also used to load the first scene.
   void PerformPendingLoad();
   void LoadNow(const std::string& name);
   const std::string& ActiveScene() const { return active_; }
