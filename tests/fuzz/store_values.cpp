@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "app/register_all_types.h"
 #include "fuzz/fuzz_scratch.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/store/store_format.h"
 #include "platform/store/store_slots.h"
 #include "state/data_provider.h"
