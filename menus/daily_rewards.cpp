@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
 #include "platform/clock/device_clock.h"
 #include "platform/clock/iso8601.h"
@@ -10,6 +9,7 @@
 #include "platform/store/pref_store.h"
 #include "platform/ui/image.h"
 #include "state/game_manager.h"
+#include "state/game_utils.h"
 
 namespace hf {
 
@@ -69,12 +69,6 @@ LocalTime MovedByHours(const LocalTime& now, int32_t offset) {
   int64_t latest = floor<hours>(kLast - at).count() - 1;
   int64_t h = std::clamp<int64_t>(offset, std::min(earliest, int64_t{0}), std::max(latest, int64_t{0}));
   return now.Plus(hours{h});
-}
-
-int32_t SaturatingSum(int32_t a, int32_t b) {
-  int64_t sum = int64_t{a} + b;
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void SetText(SceneObject* owner, const char* child, const std::string& text) {
@@ -171,7 +165,7 @@ void DailyRewards::RunClaimStep(int amount) {
 
 void DailyRewards::AdvanceDebugTime(int hours) {
   auto& store = engine().store();
-  store.SetInt(kDebugTimeKey, SaturatingSum(store.GetInt(kDebugTimeKey, 0), hours));
+  store.SetInt(kDebugTimeKey, SaturatingAdd(store.GetInt(kDebugTimeKey, 0), hours));
   store.Save();
 }
 

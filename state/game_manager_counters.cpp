@@ -7,7 +7,7 @@
 namespace hf {
 
 int GameManager::AddOneTo(const char* key) {
-  int next = store().GetInt(key, 0) + 1;
+  int next = SaturatingAdd(store().GetInt(key, 0), 1);
   store().SetInt(key, next);
   return next;
 }
