@@ -5,6 +5,8 @@
 # a quiet machine. Window figures need a display; without one it runs itself
 # under Xvfb.
 #   scripts/bench.sh [BUILD_DIR]   (default build/)
+# HF_BENCH_SHORT=1 (scripts/test.sh sets it under CI): the same table from short runs, so it
+# costs CI a minute or two; its figures are rougher than a full run's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -24,17 +26,22 @@ cmake --build "$build" -j"${HF_BENCH_JOBS:-6}" --target "${targets[@]}" >/dev/nu
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 two_cores=(env LP_NUM_THREADS=2 taskset -c 0,1)
+match_args=() window_seconds=${HF_BENCH_WINDOW_SECONDS:-3} startup_runs=11 window_runs=5
+if [ -n "${HF_BENCH_SHORT:-}" ]; then
+  match_args=(--benchmark_min_time=0.2) window_seconds=${HF_BENCH_WINDOW_SECONDS:-0.5} startup_runs=3 window_runs=2
+fi
+export HF_BENCH_STARTUP_RUNS=$startup_runs HF_BENCH_WINDOW_RUNS=$window_runs
 
 echo "bench: headless level 20..." >&2
-"$build/bench/bench_match" --benchmark_format=json >"$out/match.json" 2>/dev/null
+"$build/bench/bench_match" "${match_args[@]}" --benchmark_format=json >"$out/match.json" 2>/dev/null
 # The same on a data folder in memory: the saves' disk syncs are on the I/O thread, so the two should agree.
-TMPDIR=/dev/shm "$build/bench/bench_match" --benchmark_format=json >"$out/match_mem.json" 2>/dev/null
+TMPDIR=/dev/shm "$build/bench/bench_match" "${match_args[@]}" --benchmark_format=json >"$out/match_mem.json" 2>/dev/null
 
 if [ -x "$build/bench/bench_window_frame" ] && [ -n "${DISPLAY:-}" ]; then
   echo "bench: window frames, all cores..." >&2
-  "$build/bench/bench_window_frame" --benchmark_min_time="${HF_BENCH_WINDOW_SECONDS:-3}" --benchmark_format=json >"$out/window_all.json" 2>/dev/null || true
+  "$build/bench/bench_window_frame" --benchmark_min_time="$window_seconds" --benchmark_format=json >"$out/window_all.json" 2>/dev/null || true
   echo "bench: window frames, two cores..." >&2
-  "${two_cores[@]}" "$build/bench/bench_window_frame" --benchmark_min_time="${HF_BENCH_WINDOW_SECONDS:-3}" --benchmark_format=json >"$out/window_two.json" 2>/dev/null || true
+  "${two_cores[@]}" "$build/bench/bench_window_frame" --benchmark_min_time="$window_seconds" --benchmark_format=json >"$out/window_two.json" 2>/dev/null || true
 fi
 
 oa=""
@@ -155,7 +162,7 @@ with tempfile.TemporaryDirectory() as data, tempfile.NamedTemporaryFile("w", suf
     env = dict(os.environ)
     headless = [huefire, "--headless", "--script", script.name, "--data-dir", data]
     subprocess.run(headless, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)  # warm the caches
-    row("start-up: headless 'frames 1', whole process", median_wall(headless, env, 11), "ms", 15, "<=",
+    row("start-up: headless 'frames 1', whole process", median_wall(headless, env, int(os.environ["HF_BENCH_STARTUP_RUNS"])), "ms", 15, "<=",
         note="includes the quit's durable save")
     # The window's start-up, from the moment the game is started to each step it marks on the way to the
     # first picture ("first picture" is its swap of the first drawn frame). Mesa keeps what it compiles of
@@ -178,8 +185,9 @@ with tempfile.TemporaryDirectory() as data, tempfile.NamedTemporaryFile("w", suf
     if os.environ.get("DISPLAY"):
         with tempfile.TemporaryDirectory() as caches:
             window_starts(1, lambda i: os.path.join(caches, "warm"))  # fills the warm cache and the page cache
-            warm = window_starts(5, lambda i: os.path.join(caches, "warm"))
-            cold = window_starts(5, lambda i: os.path.join(caches, f"cold{i}"))
+            runs = int(os.environ["HF_BENCH_WINDOW_RUNS"])
+            warm = window_starts(runs, lambda i: os.path.join(caches, "warm"))
+            cold = window_starts(runs, lambda i: os.path.join(caches, f"cold{i}"))
     row("start-up: to the first picture in the window, shader cache warm", warm.get("first picture"), "ms", 100,
         "<=")
     row("start-up: to the first picture in the window, shader cache cold", cold.get("first picture"), "ms", 100,

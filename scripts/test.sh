@@ -38,5 +38,9 @@ fi
 
 # The speed table, each figure beside its goal (scripts/bench.sh), last, when the
 # machine is quietest. It prints, it does not judge: a missed goal shows its gap
-# and where the time goes.
-bash scripts/bench.sh build
+# and where the time goes. Under CI from short runs; scripts/bench.sh alone gives the full table.
+if [ -n "${CI:-}" ]; then
+  HF_BENCH_SHORT=1 bash scripts/bench.sh build
+else
+  bash scripts/bench.sh build
+fi
