@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/gl/gpu_counters.h"
 #include "platform/gl/scene_view.h"
 
 namespace hf {
@@ -131,6 +132,8 @@ void SceneRenderer::Draw(const World& world, const Viewport& viewport, const Qua
   lastSize_ = size;
   bool offscreen = size.width != viewport.width || size.height != viewport.height || quality.antiAliasSamples > 1;
   Camera* camera = ViewingCamera(world);
+  CountPixels(static_cast<int64_t>(size.width) * size.height * std::max(1, quality.antiAliasSamples));
+  if (offscreen) CountPixels(static_cast<int64_t>(viewport.width) * viewport.height);  // the stretch
   if (offscreen) {
     // The scissor is in the window's pixels; the off-screen picture has its own.
     glDisable(GL_SCISSOR_TEST);
