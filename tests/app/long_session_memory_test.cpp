@@ -1,9 +1,10 @@
 // A long session stays flat: thirty real matches in a row (the bot against
 // level 20's ten enemies, both sides mortal, then back to the main menu) leave
-// the scene as big as after the first and the process's resident memory within
-// a few MB of it.
+// the main menu's scene no bigger than after the first two (an ad shows after every other one) and the process's
+// resident memory within a few MB of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <unistd.h>
 
@@ -35,7 +36,7 @@ TEST(LongSession, ThirtyMatchesInARowStayFlat) {
   session.StartFirstScene();
   session.RunFrame();
   auto& engine = session.engine();
-  size_t objectsAfterFirst = 0;
+  size_t objectsAtMost = 0;
   long residentAfterFirst = 0;
   for (int match = 0; match < kMatches; ++match) {
     auto* game = GameManager::Instance();
@@ -51,12 +52,12 @@ TEST(LongSession, ThirtyMatchesInARowStayFlat) {
     engine.scenes().LoadNow("MainMenu");
     for (int frame = 0; frame < 30; ++frame) session.RunFrame();
     size_t objects = engine.world().Objects().size();
-    if (match == 0) {
-      objectsAfterFirst = objects;
-      residentAfterFirst = ResidentBytes();
-      continue;
+    // A full-screen ad comes after every other match, so the first two set the size.
+    if (match < 2) objectsAtMost = std::max(objectsAtMost, objects);
+    if (match == 0) residentAfterFirst = ResidentBytes();
+    if (match >= 2) {
+      ASSERT_LE(objects, objectsAtMost) << "after match " << match + 1;
     }
-    ASSERT_LE(objects, objectsAfterFirst) << "after match " << match + 1;
   }
   EXPECT_LE(engine.Get<AudioSystem>().Played().size(), 2 * AudioSystem::kPlayedKept);
 #if defined(__SANITIZE_ADDRESS__)
