@@ -39,4 +39,10 @@ void GlMesh::Draw() const {
   glBindVertexArray(0);
 }
 
+void GlMesh::DrawBoundInstances(int instances) const {
+  CountDraw(static_cast<int64_t>(count_ / 3) * instances);
+  glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_SHORT, nullptr, instances);
+  glBindVertexArray(0);
+}
+
 }  // namespace hf

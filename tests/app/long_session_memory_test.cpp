@@ -37,7 +37,7 @@ TEST(LongSession, ThirtyMatchesInARowStayFlat) {
   session.RunFrame();
   auto& engine = session.engine();
   size_t objectsAtMost = 0;
-  long residentAfterFirst = 0;
+  [[maybe_unused]] long residentAfterFirst = 0;
   for (int match = 0; match < kMatches; ++match) {
     auto* game = GameManager::Instance();
     ASSERT_NE(game, nullptr);
