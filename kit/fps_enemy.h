@@ -132,6 +132,7 @@ class FpsEnemy : public Component {
   float strafeSign_ = 1;
   std::vector<Vec3> path_;
   size_t pathIndex_ = 0;
+  bool planWaiting_ = false;  // the frame's path searches were taken: plans for goal_ next frame
   Vec3 goal_{0, 0, 0};
   Vec3 approachFor_{0, 0, 0};  // the last known place the current approach was planned for
   float idleFor_ = 0;
