@@ -20,7 +20,7 @@ namespace {
 constexpr Vec3 kSplatSize{0.4f, 0.03f, 0.4f};
 // A flat splat stands off a curve of radius r by r - sqrt(r^2 - (w/2)^2); past this it is wrapped.
 constexpr float kFlatEnough = 0.004f;
-constexpr int kStrips = 7;
+constexpr int kStrips = 9;
 
 // Turns +Y onto `normal`.
 Quat FacingUpAlong(const Vec3& normal) {
@@ -72,8 +72,8 @@ void Wrap(Engine& engine, SceneObject& splat, const Vec3& point, const SplatSurf
     auto* strip = engine.world().CreateObject("Strip", &splat);
     strip->SetWorldPosition(centre + out * r);
     strip->SetWorldRotation(Frame(out, axis));
-    // The chord of one step, a little wider so neighbours overlap; the length of a disc at that place.
-    float chord = 2 * r * std::sin(step / 2) * 1.3f;
+    // Twice the chord of one step, so neighbours overlap and read as one mark; the length of a disc there.
+    float chord = 2 * r * std::sin(step / 2) * 2.0f;
     float length = width * std::sqrt(std::max(0.05f, 1 - across * across));
     strip->transform().localScale = {chord, kSplatSize.y, length};
     Paint(*strip, paint);
