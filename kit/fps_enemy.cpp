@@ -122,11 +122,22 @@ Capsule FpsEnemy::Body() const {
 
 Vec3 FpsEnemy::Eye() const { return body_.b; }
 
-Vec3 FpsEnemy::Ahead() const { return DirectionOf(YawOf(gameObject().WorldRotation()), 0); }
+// Both without an angle in between: ten enemies ask many times a frame, and the trigonometry was a tenth of it.
+Vec3 FpsEnemy::Ahead() const {
+  Vec3 flat = Flat(gameObject().WorldRotation() * Vec3(0, 0, 1));
+  float length = glm::length(flat);
+  return length > 1e-6f ? flat / length : Vec3(0, 0, 1);
+}
 
+// The turn about Y from +Z to the direction, from the half angle's cosine and sine.
 void FpsEnemy::Face(const Vec3& direction) {
   Vec3 flat = Flat(direction);
-  if (glm::length(flat) > 1e-3f) gameObject().SetWorldRotation(YawRotation(YawOf(flat)));
+  float length = glm::length(flat);
+  if (!(length > 1e-3f)) return;
+  float cosine = flat.z / length;
+  float halfCos = std::sqrt(std::max(0.0f, (1 + cosine) / 2)), halfSin = std::sqrt(std::max(0.0f, (1 - cosine) / 2));
+  if (flat.x < 0) halfSin = -halfSin;
+  gameObject().SetWorldRotation(glm::normalize(Quat(halfCos, 0, halfSin, 0)));
 }
 
 void FpsEnemy::Update() {
