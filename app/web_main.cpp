@@ -164,6 +164,17 @@ class WebGame {
     return nlohmann::json{{"x", pixel.x / canvas_->pixelRatio()}, {"y", pixel.y / canvas_->pixelRatio()}}.dump();
   }
 
+  // For the page's benchmark: the 3D's scale and size, and the canvas's size, of the last picture.
+  std::string Render() const {
+    PixelSize size = renderer_.LastRenderSize();
+    return nlohmann::json{{"scale", renderer_.RenderScale()},
+                          {"width", size.width},
+                          {"height", size.height},
+                          {"canvasWidth", canvas_->width()},
+                          {"canvasHeight", canvas_->height()}}
+        .dump();
+  }
+
   // For the page's tests: where the game is.
   std::string State() {
     Engine& engine = session_.engine();
@@ -197,6 +208,12 @@ void RunFrame(void*) { game->Frame(); }
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_state() {
   static std::string text;
   text = hf::game ? hf::game->State() : "{}";
+  return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_render() {
+  static std::string text;
+  text = hf::game ? hf::game->Render() : "{}";
   return text.c_str();
 }
 
