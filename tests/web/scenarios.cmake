@@ -26,3 +26,8 @@ if(EXISTS /usr/bin/chromium)
   set_tests_properties(web.bench.match_fps PROPERTIES TIMEOUT 300 PROCESSORS 4 RESOURCE_LOCK chromium
     DEPENDS web.browser.play ENVIRONMENT "HF_NODE_DIR=${CMAKE_CURRENT_BINARY_DIR}/browser-node;HF_SITE=${CMAKE_BINARY_DIR}/site")
 endif()
+
+# Thirty level-20 fights in a row under node: the WebAssembly heap must stay flat after the first.
+add_test(NAME web.many_matches
+  COMMAND ${CMAKE_COMMAND} -DHUEFIRE=$<TARGET_FILE_DIR:huefire>/huefire.js "-DLAUNCHER=${launcher}"
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/many-matches -P ${CMAKE_CURRENT_SOURCE_DIR}/web/many_matches.cmake)
