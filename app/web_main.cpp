@@ -38,6 +38,8 @@ constexpr double kMax3dPixelsPerCssPixel = 1.5;
 constexpr const char* kCanvas = "#canvas";
 
 EM_JS(void, hf_sync_store, (), { if (Module.hfSyncStore) Module.hfSyncStore(); });
+// The page's start-up benchmark reads when the first picture was drawn.
+EM_JS(void, hf_mark_first_picture, (), { if (self.performance && performance.mark) performance.mark("hf-first-picture"); });
 EM_JS(void, hf_page_notice, (const char* text), { if (window.hfNotice) window.hfNotice(UTF8ToString(text)); });
 
 class WebGame {
@@ -82,6 +84,8 @@ class WebGame {
     renderer_.AddFrameTime(now - lastPicture_);
     lastPicture_ = now;
     renderer_.Draw(engine.world(), Shape());
+    if (!drawn_) hf_mark_first_picture();
+    drawn_ = true;
   }
 
   // Called from the page's handler of the first touch, click or key (see
@@ -196,6 +200,7 @@ class WebGame {
   int syncedSaves_ = 0;
   bool ended_ = false;
   bool audioTried_ = false;
+  bool drawn_ = false;
 };
 
 WebGame* game = nullptr;
