@@ -19,6 +19,14 @@ add_test(NAME web.browser.play
           ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node)
 set_tests_properties(web.browser.play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 4 RESOURCE_LOCK chromium)
 
+# Texts stay sharp while slow frames shrink the 3D; after the play test, whose puppeteer-core it uses.
+add_test(NAME web.browser.crisp
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+          ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-crisp-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+          crisp_test.js)
+set_tests_properties(web.browser.crisp PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 PROCESSORS 2 RESOURCE_LOCK chromium
+  DEPENDS web.browser.play)
+
 # The level-20 fps benchmark, briefly, so its figures are printed (and it works) on every CI run;
 # after the browser test, whose puppeteer-core it uses.
 if(EXISTS /usr/bin/chromium)
