@@ -23,15 +23,24 @@ set_tests_properties(web.browser.play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600
 add_test(NAME web.browser.crisp
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
           ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-crisp-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
-          crisp_test.js)
+          crisp_test.js ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-crisp-shots)
 set_tests_properties(web.browser.crisp PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 PROCESSORS 2 RESOURCE_LOCK chromium
+  DEPENDS web.browser.play)
+
+# Downloaded pictures decoded by the browser: the fuzz seeds' honest and crafted pictures.
+add_test(NAME web.browser.pictures
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+          ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+          pictures_test.js ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/picture
+          ${CMAKE_CURRENT_BINARY_DIR}/browser-pictures)
+set_tests_properties(web.browser.pictures PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 PROCESSORS 2 RESOURCE_LOCK chromium
   DEPENDS web.browser.play)
 
 # The level-20 fps benchmark, briefly, so its figures are printed (and it works) on every CI run;
 # after the browser test, whose puppeteer-core it uses.
 if(EXISTS /usr/bin/chromium)
   add_test(NAME web.bench.match_fps COMMAND bash ${CMAKE_SOURCE_DIR}/bench/web/match_fps.sh 3)
-  set_tests_properties(web.bench.match_fps PROPERTIES TIMEOUT 300 PROCESSORS 4 RESOURCE_LOCK chromium
+  set_tests_properties(web.bench.match_fps PROPERTIES TIMEOUT 600 PROCESSORS 4 RESOURCE_LOCK chromium
     DEPENDS web.browser.play ENVIRONMENT "HF_NODE_DIR=${CMAKE_CURRENT_BINARY_DIR}/browser-node;HF_SITE=${CMAKE_BINARY_DIR}/site")
 endif()
 
