@@ -104,6 +104,11 @@ row("headless ten-enemy fight to its end, data on disk", match and match["times_
     "{:.0f}", "the bot against every enemy, both sides mortal")
 row("headless ten-enemy fight to its end, data in memory", match_mem and match_mem["times_real_time"], "x real time",
     2000, ">=", "{:.0f}")
+if match and match_mem:
+    # A save after a player's change waits for its fdatasync (docs/store.md): the first start's two and the
+    # result's one to three; the play-time tick stays in the background. The rest of the two runs is the same.
+    rows.append(("headless fight to its end: its durable saves", f"{match['real_time'] - match_mem['real_time']:.1f} ms a match",
+                 "(beside it)", "data on disk minus data in memory: the start-up's and the result's saves, each on disk when it returns"))
 still, still_match = bench("match.json", "BM_Level20StandingFrame"), bench("match.json", "BM_Level20StandingMatch")
 row("headless level 20, player standing still: frame CPU", still and still["cpu_time"], "us", 8, "<=", "{:.2f}")
 row("headless level 20, player standing still: match", still_match and still_match["times_real_time"], "x real time",
