@@ -135,6 +135,27 @@ for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.
         row(f"window {scene}{label}, {cores}: p99", b and b["p99_ms"], "ms", 16.7, "<=",
             note=(causes[name] + cpu) if slow else "")
 
+# What each picture asks of the GPU (counted in the shared GL renderer, the same on any number of cores), with the
+# frame rate of the median frame on all cores; the goals are for level 20 at medium.
+for scene, name in [("main menu", "BM_WindowMainMenu")] + [(f"level 20 at quality {q}", f"BM_WindowLevel20/{q}")
+                                                           for q in range(3)]:
+    b = bench("window_all.json", name)
+    label = f" ({b['label']})" if b and b.get("label") else ""
+    what = f"window {scene}{label}"
+    if not b or "draw_calls" not in b:
+        rows.append((f"{what}: GPU counts", "n/a", "", "not measured here"))
+        continue
+    rows.append((f"{what}: frames a second (median)", f"{1000 / b['median_ms']:.1f} fps", "", ""))
+    if name == "BM_WindowLevel20/1":
+        row(f"{what}: draw calls", b["draw_calls"], "", 60, "<=", "{:.0f}")
+        row(f"{what}: triangles", b["triangles"], "", 30000, "<=", "{:.0f}")
+    else:
+        rows.append((f"{what}: draw calls", f"{b['draw_calls']:.0f}", "", ""))
+        rows.append((f"{what}: triangles", f"{b['triangles']:.0f}", "", ""))
+    rows.append((f"{what}: program / texture switches",
+                 f"{b['program_switches']:.0f} / {b['texture_switches']:.0f}", "", ""))
+    rows.append((f"{what}: pixels shaded", f"{b['pixels_shaded'] / 1e6:.2f} M", "", "render size x layers"))
+
 if oa:
     import re
     for cores in ("all", "two"):
