@@ -11,6 +11,7 @@ void RegisterFrameExpressionExtension();
 void RegisterMemoryExpressionExtension();
 void RegisterKitBotCommandsExtension();
 void RegisterKitCommandsExtension();
+void RegisterKitHudExpressionExtension();
 void RegisterQuitExpressionExtension();
 void RegisterTouchCommandsExtension();
 void RegisterTweensExtension();
