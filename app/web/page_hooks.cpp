@@ -107,8 +107,26 @@ std::string State(GameLoop& loop) {
       .dump();
 }
 
+// For the page's benchmark: the 3D's scale and size, the canvas's size, and what the
+// renderer counted of its GL calls, for the last picture.
+std::string Render(GameLoop& loop) {
+  const DesktopRenderer& renderer = loop.surface().renderer();
+  const ScreenShape& screen = loop.engine().Get<Screen>().Shape();
+  PixelSize size = renderer.LastRenderSize();
+  GpuCounters gpu = renderer.LastGpuCount();
+  return nlohmann::json{{"scale", renderer.RenderScale()}, {"width", size.width},
+                        {"height", size.height},           {"canvasWidth", screen.width},
+                        {"canvasHeight", screen.height},   {"drawCalls", gpu.drawCalls},
+                        {"triangles", gpu.triangles},      {"pixelsShaded", gpu.pixelsShaded}}
+      .dump();
+}
+
 }  // namespace
 }  // namespace hf
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_render() {
+  return hf::PageLoop() ? hf::Answer(hf::Render(*hf::PageLoop())) : hf::Answer("{}");
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_state() {
   return hf::PageLoop() ? hf::Answer(hf::State(*hf::PageLoop())) : hf::Answer("{}");

@@ -16,6 +16,8 @@ constexpr const char* kCanvas = "#canvas";
 constexpr double kMax3dPixelsPerCssPixel = 1.5;
 
 EM_JS(void, hf_sync_store, (), { if (Module.hfSyncStore) Module.hfSyncStore(); });
+// The page's start-up benchmark reads when the first picture was drawn.
+EM_JS(void, hf_mark_first_picture, (), { if (self.performance && performance.mark) performance.mark("hf-first-picture"); });
 EM_JS(void, hf_page_notice, (const char* text), { if (window.hfNotice) window.hfNotice(UTF8ToString(text)); });
 
 // The one surface of the page, for the page's own calls (the first touch's sound).
@@ -81,6 +83,11 @@ void WebSurface::Draw(Engine& engine, int qualityLevel) {
   renderer_.SetQuality(qualityLevel);
   renderer_.SetPixelRatio(canvas_->pixelRatio(), kMax3dPixelsPerCssPixel);
   renderer_.Draw(engine.world(), {canvas_->width(), canvas_->height(), 0});
+}
+
+void WebSurface::Present() {
+  if (!presented_) hf_mark_first_picture();
+  presented_ = true;
 }
 
 double WebSurface::Seconds() const { return emscripten_get_now() / 1000; }

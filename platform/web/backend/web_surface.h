@@ -33,7 +33,7 @@ class WebSurface : public Surface {
   void HoldPointerFor(Engine& engine) override { input_.HoldPointerFor(engine); }
   void Draw(Engine& engine, int qualityLevel) override;
   // The browser shows what was drawn when the frame's callback returns.
-  void Present() override {}
+  void Present() override;
   DesktopRenderer& renderer() override { return renderer_; }
 
   double Seconds() const override;
@@ -58,6 +58,7 @@ class WebSurface : public Surface {
   std::function<bool()> pass_;
   Engine* audioEngine_ = nullptr;
   bool audioTried_ = false;
+  bool presented_ = false;
 };
 
 }  // namespace hf
