@@ -19,6 +19,17 @@ add_test(NAME web.browser.play
           ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node)
 set_tests_properties(web.browser.play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 4 RESOURCE_LOCK chromium)
 
+# The store in Chromium: kills after a win and a purchase, a failed read, full and cleared
+# storage, two tabs on plain http, an app switch mid-match; each case on a profile of its own.
+foreach(case kill unread full cleared two-tabs app-switch)
+  add_test(NAME web.browser.store.${case}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+            ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots-store-${case}
+            ${CMAKE_CURRENT_BINARY_DIR}/browser-node store_test.js ${case})
+  set_tests_properties(web.browser.store.${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 PROCESSORS 2
+    RESOURCE_LOCK chromium DEPENDS web.browser.play)
+endforeach()
+
 # The level-20 fps benchmark, briefly, so its figures are printed (and it works) on every CI run;
 # after the browser test, whose puppeteer-core it uses.
 if(EXISTS /usr/bin/chromium)
