@@ -24,11 +24,20 @@ set_tests_properties(web.browser.play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600
 foreach(case kill unread full cleared two-tabs app-switch)
   add_test(NAME web.browser.store.${case}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
-            ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots-store-${case}
-            ${CMAKE_CURRENT_BINARY_DIR}/browser-node store_test.js ${case})
+            ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+            store_test.js ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots-store ${case})
   set_tests_properties(web.browser.store.${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 PROCESSORS 2
     RESOURCE_LOCK chromium DEPENDS web.browser.play)
 endforeach()
+
+# Downloaded pictures decoded by the browser: the fuzz seeds' honest and crafted pictures.
+add_test(NAME web.browser.pictures
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+          ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+          pictures_test.js ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/picture
+          ${CMAKE_CURRENT_BINARY_DIR}/browser-pictures)
+set_tests_properties(web.browser.pictures PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 PROCESSORS 2 RESOURCE_LOCK chromium
+  DEPENDS web.browser.play)
 
 # The level-20 fps benchmark, briefly, so its figures are printed (and it works) on every CI run;
 # after the browser test, whose puppeteer-core it uses.
