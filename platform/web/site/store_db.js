@@ -214,6 +214,8 @@ var hfStoreDb = (function () {
           var lease = tx.objectStore(LEASE).get("owner");
           lease.onsuccess = function () {
             if (lease.result && lease.result.id === owner) return;
+            // Gone with the site's data: nobody else holds it, so it is this tab's again.
+            if (!lease.result) return tx.objectStore(LEASE).put({ id: owner, since: Date.now() }, "owner");
             stopped = true;
             tx.abort();
             if (onOwnerLost) onOwnerLost();

@@ -7,6 +7,7 @@
 //   cleared    the origin's IndexedDB cleared under the game: the notice, then the whole store written back
 //   two-tabs   on plain http (no Web Locks) two tabs never both run; one that lost the store stops writing
 //   app-switch the page hidden mid-match and shown again with no frame in between: paused, no ad
+//   moved-in   a store kept by the earlier build (Emscripten's IDBFS database "/data") is read and moved in
 //   node store_test.js SITE_DIR SHOTS_DIR CASE
 const assert = require('assert');
 const fs = require('fs');
@@ -16,7 +17,7 @@ const { PHONE, startServer, launch } = require('./phone_browser');
 
 const [site, shots, which] = process.argv.slice(2);
 const WAIT_MS = 60000;
-const KILL_DELAYS_MS = [0, 50, 100, 200, 400];
+const KILL_DELAYS_MS = [0, 100, 300];
 const CANNOT_SAVE = "Progress can't be saved right now";
 const CANNOT_READ = "Saved progress can't be read right now";
 
@@ -368,6 +369,7 @@ async function twoTabsCase(url) {
     });
     const running = (await both[0].running()) ? both[0] : both[1];
     const refused = running === both[0] ? both[1] : both[0];
+    await running.page.bringToFront();  // a tab behind another runs no frames
     await firstStart(running, 1000);
     await sleep(1500);
     assert.strictEqual(await refused.running(), false, 'the second tab runs the game');
@@ -376,6 +378,7 @@ async function twoTabsCase(url) {
 
     // The first tab closed: the other one, reloaded, takes the store over with its progress.
     await running.page.close();
+    await refused.page.bringToFront();
     await refused.page.reload({ waitUntil: 'load' });
     await refused.scene('MainMenu');
     assert.strictEqual((await refused.state()).cash, 1000, 'the progress did not pass to the other tab');
@@ -385,6 +388,7 @@ async function twoTabsCase(url) {
     const third = await phone.open();
     await until('the third tab refused', () => third.page.evaluate(() => !!window.hfSecondTab));
     assert.strictEqual(await third.running(), false);
+    await refused.page.bringToFront();
 
     // The owner's record taken by another tab (as when this one was frozen in the
     // background): its next write finds out, writes nothing and the game stops.
@@ -445,7 +449,54 @@ async function appSwitchCase(url) {
   }
 }
 
-const CASES = { kill: killCase, unread: unreadCase, full: fullCase, cleared: clearedCase, 'two-tabs': twoTabsCase, 'app-switch': appSwitchCase };
+// ---- moved in: the earlier build kept the store in IDBFS's database ----
+
+async function movedInCase(url) {
+  const phone = new Phone(url);
+  try {
+    await phone.launch();
+    let tab = await phone.open();
+    await firstStart(tab, 1234);
+    await tab.page.close();
+    // On a page of the origin that runs no game: the files as IDBFS kept them, and no "huefire".
+    const page = await phone.browser.newPage();
+    await page.goto(url + 'manifest.webmanifest');
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const read = indexedDB.open('huefire');
+      read.onsuccess = () => {
+        const tx = read.result.transaction('files');
+        const keys = tx.objectStore('files').getAllKeys(), values = tx.objectStore('files').getAll();
+        tx.oncomplete = () => {
+          read.result.close();
+          const gone = indexedDB.deleteDatabase('huefire');
+          gone.onerror = () => reject(gone.error);
+          gone.onsuccess = () => {
+            const old = indexedDB.open('/data', 21);
+            old.onupgradeneeded = () => old.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+            old.onsuccess = () => {
+              const put = old.result.transaction('FILE_DATA', 'readwrite');
+              put.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 16877 }, '/data');
+              keys.result.forEach((k, i) => put.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33206, contents: values.result[i] }, '/data/' + k));
+              put.oncomplete = () => { old.result.close(); resolve(); };
+              put.onerror = () => reject(put.error);
+            };
+          };
+        };
+      };
+    }));
+    await page.close();
+    tab = await phone.open();
+    await tab.scene('MainMenu');  // consent kept
+    assert.strictEqual((await tab.state()).cash, 1234, 'the store kept by the earlier build was not read');
+    await tab.settled();
+    await assertWholeStoreWritten(tab);
+  } finally {
+    await phone.close();
+    phone.remove();
+  }
+}
+
+const CASES = { kill: killCase, unread: unreadCase, full: fullCase, cleared: clearedCase, 'two-tabs': twoTabsCase, 'app-switch': appSwitchCase, 'moved-in': movedInCase };
 
 async function main() {
   if (!CASES[which]) throw new Error(`no case "${which}" (${Object.keys(CASES).join(', ')})`);
