@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/net/finished_decode.h"
 #include "platform/net/picture_header.h"
 #include "platform/net/picture_queue.h"
 
@@ -62,14 +63,9 @@ struct Job {
   std::weak_ptr<PictureDecode> owner;
 };
 
-struct Finished {
-  PictureResult result;
-  std::weak_ptr<PictureDecode> owner;
-};
-
 // What the browser's answers land in, between frames.
 struct Inbox {
-  std::vector<Finished> finished;
+  std::vector<FinishedDecode> finished;
   std::weak_ptr<PictureDecode> current;
   int currentId = 0;  // 0 while the browser decodes nothing for this queue
 };
@@ -141,12 +137,9 @@ std::shared_ptr<PictureDecode> PictureQueue::Start(std::string bytes, const Pict
 }
 
 void PictureQueue::Poll() {
-  std::vector<Finished> ready;
+  std::vector<FinishedDecode> ready;
   ready.swap(impl_->inbox.finished);
-  for (Finished& done : ready) {
-    --impl_->pending;
-    if (auto decode = done.owner.lock()) decode->Finish(std::move(done.result));
-  }
+  impl_->pending -= HandOver(ready);
   impl_->StartNext();
 }
 
