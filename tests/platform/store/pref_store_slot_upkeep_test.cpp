@@ -65,7 +65,6 @@ class PrefStoreUpkeep : public ::testing::Test {
     fs::remove(dir_.Slot(slot));
     fs::create_symlink(target, dir_.Slot(slot));
   }
-  void MakeDanglingLink(int slot) { MakeLink(slot, dir_.File("gone") / "prefs"); }
   size_t CopiesOf(const std::string& prefix) const {
     size_t n = 0;
     for (const auto& name : dir_.FileNames()) n += name.rfind(prefix, 0) == 0;
@@ -118,16 +117,22 @@ TEST_F(PrefStoreUpkeep, SlotsLinkedToEachOtherAreBothPutAsideAndTheNextSaveLands
   EXPECT_EQ(PrefStore(dir_.path()).GetString("name"), "fresh");
 }
 
-TEST_F(PrefStoreUpkeep, ALinkToNothingAppearingDuringARunIsPutAsideAndTheSaveLands) {
-  PrefStore store(dir_.path(), log_.Fn());
-  MakeDanglingLink(0);
-  store.SetString("name", "third");
-  ASSERT_TRUE(store.Save());
-  ASSERT_EQ(log_.lines.size(), 1u);
-  EXPECT_NE(log_.lines[0].find("prefs.a cannot be written"), std::string::npos) << log_.lines[0];
-  EXPECT_TRUE(fs::is_symlink(dir_.File("prefs.a.damaged-1")));
-  EXPECT_FALSE(fs::is_symlink(dir_.Slot(0)));
-  EXPECT_EQ(PrefStore(dir_.path()).GetString("name"), "third");
+TEST_F(PrefStoreUpkeep, ALinkThatOpensToNothingAppearingDuringARunIsPutAsideAndTheSaveLands) {
+  for (const char* target : {"gone/prefs", "prefs.a"}) {
+    SCOPED_TRACE(target);
+    fs::remove_all(dir_.path());
+    ASSERT_NO_FATAL_FAILURE(SaveFirstAndSecond(dir_.path()));
+    log_.lines.clear();
+    PrefStore store(dir_.path(), log_.Fn());
+    MakeLink(0, target);
+    store.SetString("name", "third");
+    ASSERT_TRUE(store.Save());
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_NE(log_.lines[0].find("prefs.a cannot be written"), std::string::npos) << log_.lines[0];
+    EXPECT_TRUE(fs::is_symlink(dir_.File("prefs.a.damaged-1")));
+    EXPECT_FALSE(fs::is_symlink(dir_.Slot(0)));
+    EXPECT_EQ(PrefStore(dir_.path()).GetString("name"), "third");
+  }
 }
 
 TEST_F(PrefStoreUpkeep, OnlyTheNewestSetAsideCopiesStay) {
