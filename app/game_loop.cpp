@@ -1,5 +1,6 @@
 #include "app/game_loop.h"
 
+#include <cerrno>
 #include <iostream>
 
 #include "platform/app/application.h"
@@ -8,6 +9,7 @@
 #include "platform/input/input_state.h"
 #include "platform/render/dynamic_resolution.h"
 #include "platform/store/pref_store.h"
+#include "platform/store/store_device.h"
 #include "platform/surface/surface_events.h"
 
 namespace hf {
@@ -25,6 +27,11 @@ GameLoop::GameLoop(Surface& surface, SessionOptions options, bool touchUi)
     : surface_(surface),
       session_(SavingAs(std::move(options), surface.Saves())),
       pacer_(session_.options().stepSeconds, kMaxStepsPerDraw) {
+  if (surface_.StoreUnreadable()) {
+    // Runs on defaults, saves nothing and says so.
+    session_.device().Get<StoreDisk>().faults->Fail(store::FileOp::OpenRead, EIO);
+    session_.Crash();
+  }
   MarkStartUp("engine booted");
   if (touchUi) engine().Get<InputState>().SetLastDevice(InputDevice::Touch);
   surface_.DescribeTo(engine());
@@ -110,6 +117,7 @@ void GameLoop::End() {
 
 bool GameLoop::PollSurface() {
   TellScreen(engine(), surface_.Shape());
+  surface_.MirrorStore(session_.device());
   bool stay = surface_.Poll(engine());
   WriteThroughSaves();
   return stay;
@@ -131,6 +139,12 @@ void GameLoop::DrawAndPresent() {
   // The benchmark's end point: the first picture handed to the screen.
   if (!presented_) MarkStartUp("first picture");
   presented_ = true;
+}
+
+void GameLoop::SaveNow() {
+  if (ended_) return;
+  engine().store().Save();
+  WriteThroughSaves();
 }
 
 void GameLoop::WriteThroughSaves() {

@@ -41,13 +41,16 @@ class GameLoop {
   void Draw();
   // Ends the session (the store is saved); once.
   void End();
+  // The page is hidden or going away: keep what the player has, written through at once.
+  void SaveNow();
+  // In the task of a save, so that a write beyond the data folder starts as early as it can.
+  void WriteThroughSaves();
 
  private:
   bool Leaving() { return ended_ || engine().QuitRequested(); }
   bool PollSurface();
   void RunFrame();
   void DrawAndPresent();
-  void WriteThroughSaves();
 
   Surface& surface_;
   GameSession session_;

@@ -83,6 +83,7 @@ std::string Command(GameLoop& loop, const std::string& text) {
     } catch (const std::exception& e) {
       error = e.what();
     }
+    loop.WriteThroughSaves();
   }
   return error.empty() ? "{}" : Error(error);
 }

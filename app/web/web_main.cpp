@@ -1,6 +1,9 @@
 // The phone build in the browser: the game's one loop over the page's
 // surface (platform/web/). The store lives on IndexedDB (mounted at /data and
-// read before main runs, see platform/web/site/pre.js).
+// read before main runs, see platform/web/site/pre.js and store_db.js); every
+// save starts its write to IndexedDB in the same task.
+#include <emscripten.h>
+
 #include <cstdio>
 
 #include "app/game_loop.h"
@@ -17,6 +20,11 @@ GameLoop* loop = nullptr;
 GameLoop* PageLoop() { return loop; }
 
 }  // namespace hf
+
+// The page's handler of its hiding and unloading (pre.js) saves in its own task.
+extern "C" EMSCRIPTEN_KEEPALIVE void hf_web_save_now() {
+  if (hf::loop) hf::loop->SaveNow();
+}
 
 int main() {
   std::string why;

@@ -16,6 +16,7 @@
 namespace hf {
 
 class DesktopRenderer;
+class Device;
 
 class Surface {
  public:
@@ -50,6 +51,10 @@ class Surface {
   virtual double Seconds() const = 0;
   // Gives the processor back until the next step is due.
   virtual void Wait(double seconds) = 0;
+  // Whether the store's copy beyond the data folder could not be read at start (the session
+  // then runs as on a disk that cannot read); and, before each pass, how that copy fares.
+  virtual bool StoreUnreadable() const { return false; }
+  virtual void MirrorStore(Device&) {}
   // The store has saved: where a save is not yet durable (the browser's
   // IndexedDB), the backend writes it through now.
   virtual void StoreSaved() {}

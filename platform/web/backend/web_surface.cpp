@@ -3,7 +3,9 @@
 #include <emscripten.h>
 
 #include "platform/audio/audio_system.h"
+#include "platform/core/device.h"
 #include "platform/engine/engine.h"
+#include "platform/store/store_device.h"
 #include "platform/web/backend/openal_output.h"
 #include "platform/web/backend/web_outlets.h"
 
@@ -16,6 +18,9 @@ constexpr const char* kCanvas = "#canvas";
 constexpr double kMax3dPixelsPerCssPixel = 1.5;
 
 EM_JS(void, hf_sync_store, (), { if (Module.hfSyncStore) Module.hfSyncStore(); });
+EM_JS(int, hf_store_unread, (), { return Module.hfStoreUnread ? 1 : 0; });
+EM_JS(int, hf_store_failing, (), { return window.hfStoreDb && hfStoreDb.failing() ? 1 : 0; });
+EM_JS(int, hf_store_emptied, (), { return window.hfStoreDb && hfStoreDb.emptied() ? 1 : 0; });
 // The page's start-up benchmark reads when the first picture was drawn.
 EM_JS(void, hf_mark_first_picture, (), { if (self.performance && performance.mark) performance.mark("hf-first-picture"); });
 EM_JS(void, hf_page_notice, (const char* text), { if (window.hfNotice) window.hfNotice(UTF8ToString(text)); });
@@ -93,6 +98,14 @@ void WebSurface::Present() {
 double WebSurface::Seconds() const { return emscripten_get_now() / 1000; }
 
 void WebSurface::StoreSaved() { hf_sync_store(); }
+
+bool WebSurface::StoreUnreadable() const { return hf_store_unread() != 0; }
+
+void WebSurface::MirrorStore(Device& device) {
+  auto& mirror = device.Get<StoreMirror>();
+  mirror.failing = hf_store_failing() != 0;
+  mirror.emptied = hf_store_emptied() != 0;
+}
 
 void WebSurface::RunPasses(std::function<bool()> pass) {
   pass_ = std::move(pass);

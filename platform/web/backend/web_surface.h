@@ -40,6 +40,8 @@ class WebSurface : public Surface {
   // The browser calls the next pass at its next frame.
   void Wait(double) override {}
   void StoreSaved() override;
+  bool StoreUnreadable() const override;
+  void MirrorStore(Device& device) override;
   void RunPasses(std::function<bool()> pass) override;
   // A page cannot close itself: it says how to come back.
   void Ended() override;
