@@ -53,8 +53,11 @@ class WebGame {
     if (ended_) return;
     Engine& engine = session_.engine();
     canvas_->FitToPage();
+    auto& screen = engine.Get<Screen>();
+    screen.SetSize(canvas_->width(), canvas_->height());
+    screen.SetPixelsPerPoint(static_cast<float>(canvas_->pixelRatio()));
+    screen.SetSafeEdges(canvas_->safeEdges());
     WebPointerSpace space{Shape(), canvas_->pixelRatio()};
-    engine.Get<Screen>().SetSize(space.shape.width, space.shape.height);
     input_.Poll(engine, space);
     if (input_.TakeHidden()) {
       // A hidden page may never come back: keep what the player has.
@@ -165,7 +168,7 @@ class WebGame {
   }
 
  private:
-  ScreenShape Shape() const { return {canvas_->width(), canvas_->height(), 0}; }
+  const ScreenShape& Shape() { return session_.engine().Get<Screen>().Shape(); }
 
   std::unique_ptr<WebCanvas> canvas_;  // first: the GL objects below go before the context
   DesktopRenderer renderer_;

@@ -114,6 +114,7 @@ int RunWindow(const SessionOptions& options, const WindowOptions& window, std::s
   settings.vsync = !window.frames && !window.screenshot;
   if (window.size) std::tie(settings.width, settings.height) = *window.size;
   settings.safeInset = window.safeInset;
+  settings.pixelsPerPoint = window.uiScale;
   auto backend = DesktopBackend::Open(settings, why);
   if (!backend) return kNoWindow;
   WindowLoop loop(*backend, options, window.touchUi);

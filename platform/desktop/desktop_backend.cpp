@@ -15,7 +15,8 @@ namespace hf {
 std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& settings, std::string& why) {
   auto window = SdlWindow::Open(settings, why);
   if (!window) return nullptr;
-  std::unique_ptr<DesktopBackend> backend(new DesktopBackend(std::move(window), settings.safeInset));
+  std::unique_ptr<DesktopBackend> backend(
+      new DesktopBackend(std::move(window), settings.safeInset, settings.pixelsPerPoint));
   MarkStartUp("renderer made");
   return backend;
 }
@@ -35,19 +36,16 @@ void DesktopBackend::DescribeTo(Engine& engine) const {
   if (!renderer_.TextProblem().empty()) engine.log().Write("window: texts not drawn: " + renderer_.TextProblem());
 }
 
-PointerSpace DesktopBackend::Space() const {
+bool DesktopBackend::Poll(Engine& engine) {
   int dw = 0, dh = 0, ww = 0, wh = 0;
   window_->DrawableSize(dw, dh);
   window_->WindowSize(ww, wh);
-  return {{dw, dh, safeInset_}, ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f};
-}
-
-bool DesktopBackend::Poll(Engine& engine) {
-  PointerSpace space = Space();
+  float drawablePerWindowUnit = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
   auto& screen = engine.Get<Screen>();
-  screen.SetSize(space.shape.width, space.shape.height);
+  screen.SetSize(dw, dh);
   screen.SetSafeInset(safeInset_);
-  return input_.Poll(engine, space);
+  screen.SetPixelsPerPoint(pixelsPerPoint_ > 0 ? pixelsPerPoint_ : drawablePerWindowUnit);
+  return input_.Poll(engine, {screen.Shape(), drawablePerWindowUnit});
 }
 
 void DesktopBackend::HoldPointerFor(Engine& engine) {
@@ -62,12 +60,7 @@ void DesktopBackend::HoldPointerFor(Engine& engine) {
   }
 }
 
-void DesktopBackend::Draw(Engine& engine) {
-  int w = 0, h = 0;
-  window_->DrawableSize(w, h);
-  ScreenShape shape{w, h, safeInset_};
-  renderer_.Draw(engine.world(), shape);
-}
+void DesktopBackend::Draw(Engine& engine) { renderer_.Draw(engine.world(), engine.Get<Screen>().Shape()); }
 
 bool DesktopBackend::SaveScreenshot(const std::filesystem::path& file, std::string& why) const {
   int w = 0, h = 0;

@@ -47,15 +47,15 @@ class DesktopBackend {
   void Wait(double seconds) const;
 
  private:
-  DesktopBackend(std::unique_ptr<SdlWindow> window, float safeInset)
-      : window_(std::move(window)), safeInset_(safeInset) {}
-  PointerSpace Space() const;
+  DesktopBackend(std::unique_ptr<SdlWindow> window, float safeInset, float pixelsPerPoint)
+      : window_(std::move(window)), safeInset_(safeInset), pixelsPerPoint_(pixelsPerPoint) {}
 
   // Declared first: the GL objects of the renderer go before the context.
   std::unique_ptr<SdlWindow> window_;
   DesktopRenderer renderer_;
   DesktopInput input_;
   float safeInset_ = 0;
+  float pixelsPerPoint_ = 0;  // 0: the window's own (its drawable pixels per window unit)
   bool pointerHeld_ = false;
   bool holdRefusalLogged_ = false;
 };

@@ -15,6 +15,8 @@ struct WindowSettings {
   int height = 720;
   bool vsync = true;
   float safeInset = 0;  // pixels the UI keeps clear of on every side
+  // Pixels per point of the UI (--ui-scale, or the display's dpi / 96); 0: the window's own.
+  float pixelsPerPoint = 0;
 };
 
 class SdlWindow {

@@ -18,6 +18,10 @@ class Screen : public Service {
   const ScreenShape& Shape() const { return shape_; }
   void SetSize(int widthPixels, int heightPixels);
   void SetSafeInset(float pixels);
+  // Device pixels per point (CSS px): the browser's pixel ratio, or the display's dpi / 96.
+  void SetPixelsPerPoint(float ratio);
+  // The browser's safe area, in pixels, side by side.
+  void SetSafeEdges(SafeEdges pixels);
   void SetFocused(bool focused);
 
   bool Focused() const { return focused_; }

@@ -14,6 +14,7 @@ void RegisterDriverExtensions() {
   RegisterKitBotCommandsExtension();
   RegisterKitCommandsExtension();
   RegisterQuitExpressionExtension();
+  RegisterReadabilityExtension();
   RegisterTouchCommandsExtension();
   RegisterTweensExtension();
   RegisterWebExtension();

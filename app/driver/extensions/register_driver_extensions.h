@@ -11,6 +11,7 @@ void RegisterFrameExpressionExtension();
 void RegisterKitBotCommandsExtension();
 void RegisterKitCommandsExtension();
 void RegisterQuitExpressionExtension();
+void RegisterReadabilityExtension();
 void RegisterTouchCommandsExtension();
 void RegisterTweensExtension();
 void RegisterWebExtension();
