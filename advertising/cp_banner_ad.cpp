@@ -61,8 +61,9 @@ Routine CPBannerAd::DownloadBannerAdImageCo(std::string imageLink) {
   auto request = engine().Get<WebService>().Get(imageLink, HttpBodyKind::Picture);
   co_await WaitForRequest(*request);
   if (!request->Succeeded()) co_return;
-  auto picture =
-      DecodePromotionPicture(engine(), request->Body(), "CPBannerAd", AdImage ? &AdImage->gameObject() : nullptr);
+  auto decode = StartPromotionPicture(engine(), request->TakeBody(), AdImage ? &AdImage->gameObject() : nullptr);
+  co_await WaitForPicture(*decode);
+  auto picture = PromotionTexture(engine(), *decode, "CPBannerAd");
   if (!picture || !AdImage || !MyAdBtn) co_return;
   AdImage->picture = picture;
   Ref<CPBannerAd> self(this);

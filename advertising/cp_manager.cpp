@@ -142,8 +142,11 @@ Routine CPManager::DownloadInterstitialAdImageCo(std::string imageLink) {
   auto request = engine().Get<WebService>().Get(imageLink, HttpBodyKind::Picture);
   co_await WaitForRequest(*request);
   if (!request->Succeeded()) co_return;
+  // The picture it replaces gives its room back to the new one.
   InterstitialAdTexture.reset();
-  InterstitialAdTexture = DecodePromotionPicture(engine(), request->Body(), "CPInterstitialAd", InterstitialSlot());
+  auto decode = StartPromotionPicture(engine(), request->TakeBody(), InterstitialSlot());
+  co_await WaitForPicture(*decode);
+  InterstitialAdTexture = PromotionTexture(engine(), *decode, "CPInterstitialAd");
   if (InterstitialAdTexture) IsInterstitialAdReadyToDisplay = true;
 }
 

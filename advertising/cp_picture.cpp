@@ -5,12 +5,12 @@
 
 #include "platform/net/picture_budget.h"
 #include "platform/net/texture_from_picture.h"
+#include "platform/net/web_service.h"
 #include "platform/ui/ui_layout.h"
 
 namespace hf {
 
-std::shared_ptr<Texture> DecodePromotionPicture(Engine& engine, std::string_view bytes, std::string name,
-                                                const SceneObject* slot) {
+std::shared_ptr<PictureDecode> StartPromotionPicture(Engine& engine, std::string bytes, const SceneObject* slot) {
   auto side = [](float from, float to) { return static_cast<int>(std::ceil(std::abs(to - from))); };
   std::optional<UiRect> placed = slot ? ScreenRect(*slot) : std::nullopt;
   UiRect rect = placed.value_or(kScreenRect);
@@ -19,7 +19,14 @@ std::shared_ptr<Texture> DecodePromotionPicture(Engine& engine, std::string_view
   PictureFit fit;
   fit.maxWidth = side(rect.x0, rect.x1);
   fit.maxHeight = side(rect.y0, rect.y1);
-  return DecodeTexture(bytes, std::move(name), fit, &engine.Get<PictureBudget>());
+  // The room is checked again when the picture arrives: others may have taken it meanwhile.
+  return engine.Get<WebService>().Decode(std::move(bytes), WithinBudget(fit, &engine.Get<PictureBudget>()));
+}
+
+std::shared_ptr<Texture> PromotionTexture(Engine& engine, PictureDecode& decode, std::string name) {
+  PictureResult decoded = decode.TakeResult();
+  if (!decoded.picture) engine.log().Write("cross-promotion: picture refused: " + decoded.error);
+  return TextureFromResult(std::move(decoded), std::move(name), &engine.Get<PictureBudget>());
 }
 
 }  // namespace hf

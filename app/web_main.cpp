@@ -17,6 +17,7 @@
 #include "app/driver/script_tokenizer.h"
 #include "app/driver/value_text.h"
 #include "app/game_session.h"
+#include "platform/app/application.h"
 #include "platform/audio/audio_system.h"
 #include "platform/clock/frame_pacer.h"
 #include "platform/gl/desktop_renderer.h"
@@ -32,6 +33,8 @@ namespace hf {
 namespace {
 
 constexpr int kMaxStepsPerDraw = 4;
+// A phone's 2.6 device pixels per CSS pixel cost far more than they show in the 3D; the UI keeps them all.
+constexpr double kMax3dPixelsPerCssPixel = 1.5;
 constexpr const char* kCanvas = "#canvas";
 
 EM_JS(void, hf_sync_store, (), { if (Module.hfSyncStore) Module.hfSyncStore(); });
@@ -46,7 +49,9 @@ class WebGame {
     if (!renderer_.TextProblem().empty()) engine.log().Write("web: texts not drawn: " + renderer_.TextProblem());
     InstallWebOutlets(engine);
     input_.Listen(kCanvas);
+    renderer_.SetFrameBudget(FrameBudgetFor(options.stepSeconds));
     last_ = emscripten_get_now() / 1000;
+    lastPicture_ = last_;
   }
 
   void Frame() {
@@ -75,6 +80,10 @@ class WebGame {
     if (engine.QuitRequested()) return End();
     if (steps == 0) return;
     input_.HoldPointerFor(engine);
+    renderer_.SetQuality(engine.Get<Application>().QualityLevel());
+    renderer_.SetPixelRatio(canvas_->pixelRatio(), kMax3dPixelsPerCssPixel);
+    renderer_.AddFrameTime(now - lastPicture_);
+    lastPicture_ = now;
     renderer_.Draw(engine.world(), Shape());
   }
 
@@ -175,7 +184,7 @@ class WebGame {
   WebInput input_;
   GameSession session_;
   FramePacer pacer_;
-  double last_ = 0;
+  double last_ = 0, lastPicture_ = 0;
   int syncedSaves_ = 0;
   bool ended_ = false;
   bool audioTried_ = false;

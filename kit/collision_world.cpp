@@ -1,6 +1,7 @@
 #include "kit/collision_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace hf {
@@ -30,11 +31,14 @@ bool CollisionWorld::ClearLine(const Vec3& from, const Vec3& to) const {
                       [&](const SolidShape& shape) { return hf::SweepSphere(shape, from, to, 0).has_value(); });
 }
 
-Vec3 CollisionWorld::Separate(UprightBody body) const {
+namespace {
+
+template <class Shapes>
+Vec3 SeparateFrom(const Shapes& shapes, UprightBody body) {
   for (int pass = 0; pass < kSeparationPasses; ++pass) {
     bool pushed = false;
-    for (const auto& shape : shapes) {
-      if (auto push = PushOut(shape, body)) {
+    for (const SolidShape* shape : shapes) {
+      if (auto push = PushOut(*shape, body)) {
         body.centre += *push;
         pushed = true;
       }
@@ -43,6 +47,33 @@ Vec3 CollisionWorld::Separate(UprightBody body) const {
   }
   return body.centre;
 }
+
+// Each shape of the world, as a pointer, for SeparateFrom.
+struct AllShapes {
+  const std::vector<SolidShape>& shapes;
+  struct Iterator {
+    const SolidShape* at;
+    const SolidShape* operator*() const { return at; }
+    Iterator& operator++() { return ++at, *this; }
+    bool operator!=(const Iterator& other) const { return at != other.at; }
+  };
+  Iterator begin() const { return {shapes.data()}; }
+  Iterator end() const { return {shapes.data() + shapes.size()}; }
+};
+
+// The few shapes near a move, gathered once for all its steps; more than fit and the move tests them all.
+struct NearShapes {
+  static constexpr size_t kRoom = 32;
+  std::array<const SolidShape*, kRoom> list{};
+  size_t count = 0;
+  bool overflow = false;
+  const SolidShape* const* begin() const { return list.data(); }
+  const SolidShape* const* end() const { return list.data() + count; }
+};
+
+}  // namespace
+
+Vec3 CollisionWorld::Separate(UprightBody body) const { return SeparateFrom(AllShapes{shapes}, body); }
 
 std::optional<float> CollisionWorld::Landing(const UprightBody& body, float drop) const {
   std::optional<float> rest;
@@ -71,11 +102,27 @@ Vec3 SlideBody(const CollisionWorld& world, const UprightBody& body, const Vec3&
   Vec3 flat{delta.x, 0, delta.z};
   float length = glm::length(flat);
   int steps = std::max(1, static_cast<int>(std::ceil(length / std::max(body.radius * 0.5f, 1e-3f))));
+  // Every push of a separation pass is at most the body's radius plus the deepest overlap, so the shapes that
+  // can take part lie within the move's reach grown by a margin of a few radii.
+  float reach = length + body.radius * (2 + 2 * kSeparationPasses);
+  NearShapes near;
+  for (const auto& shape : world.shapes) {
+    const auto& b = shape.bounds;
+    if (body.centre.x + reach <= b.min.x || body.centre.x - reach >= b.max.x || body.centre.z + reach <= b.min.z ||
+        body.centre.z - reach >= b.max.z)
+      continue;
+    if (near.count == NearShapes::kRoom) {
+      near.overflow = true;
+      break;
+    }
+    near.list[near.count++] = &shape;
+  }
+  auto separate = [&](const UprightBody& b) { return near.overflow ? world.Separate(b) : SeparateFrom(near, b); };
   UprightBody at = body;
-  at.centre = world.Separate(at);
+  at.centre = separate(at);
   for (int i = 0; i < steps; ++i) {
     at.centre += flat / static_cast<float>(steps);
-    at.centre = world.Separate(at);
+    at.centre = separate(at);
   }
   return at.centre;
 }

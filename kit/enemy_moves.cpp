@@ -34,10 +34,11 @@ Vec3 Flat(const Vec3& v) { return {v.x, 0, v.z}; }
 bool FpsEnemy::PlanPath(KitArena& arena, const Vec3& to) {
   goal_ = to;
   pathIndex_ = 0;
-  const auto& nav = arena.Navigation(body_.radius);
   Vec3 here = at_;
-  if (!nav.FindPath(here, to, path_, kMaxPathPoints)) {
-    // No way found on the grid: head straight for it and let the stuck watch find a detour.
+  planWaiting_ = !arena.TakePathSearch();
+  if (planWaiting_ || !arena.Navigation(body_.radius).FindPath(here, to, path_, kMaxPathPoints)) {
+    // No way found on the grid (or no search this frame): head straight for it and let the stuck watch find a
+    // detour.
     path_.clear();
     path_.push_back(to);
     path_.back().y = here.y;

@@ -189,6 +189,7 @@ EnemySenses FpsEnemy::Sense(FpsPlayer* player, KitArena& arena) {
 
 void FpsEnemy::Enter(EnemyState next, const FpsPlayer* player, KitArena& arena) {
   auto& random = engine().random();
+  planWaiting_ = false;
   switch (next) {
     case EnemyState::Attack:
       burstLeft_ = std::max(1, BurstShots);
@@ -223,6 +224,7 @@ void FpsEnemy::Enter(EnemyState next, const FpsPlayer* player, KitArena& arena) 
 
 void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
   Vec3 here = at_;
+  if (planWaiting_) PlanPath(arena, goal_);
   switch (State) {
     case EnemyState::Attack: return Fight(player, arena, dt);
     case EnemyState::Cover: {

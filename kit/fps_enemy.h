@@ -124,6 +124,7 @@ class FpsEnemy : public Component {
   float strafeSign_ = 1;
   std::vector<Vec3> path_;
   size_t pathIndex_ = 0;
+  bool planWaiting_ = false;  // the frame's path searches were taken: plans for goal_ next frame
   Vec3 goal_{0, 0, 0};
   Vec3 velocity_{0, 0, 0};
   Vec3 stuckAnchor_{0, 0, 0};

@@ -153,12 +153,29 @@ const std::vector<FpsEnemy*>& KitArena::Enemies() {
 
 const NavGrid& KitArena::Navigation(float radius) {
   Refresh();
-  if (navVersion_ != version_ || navRadius_ != radius) {
-    nav_.Bake(obstacles_, radius);
-    navVersion_ = version_;
-    navRadius_ = radius;
+  BakedGrid* pick = &grids_[0];
+  for (auto& baked : grids_) {
+    if (baked.radius == radius) {
+      pick = &baked;
+      break;
+    }
+    if (baked.usedAt < pick->usedAt) pick = &baked;
   }
-  return nav_;
+  if (pick->version != version_ || pick->radius != radius) {
+    pick->grid.Bake(obstacles_, radius);
+    pick->version = version_;
+    pick->radius = radius;
+  }
+  pick->usedAt = ++gridUses_;
+  return pick->grid;
+}
+
+bool KitArena::TakePathSearch() {
+  auto frame = engine_.clock().FrameCount();
+  if (frame != searchFrame_) searchFrame_ = frame, searchesThisFrame_ = 0;
+  if (searchesThisFrame_ >= kPathSearchesPerFrame) return false;
+  ++searchesThisFrame_;
+  return true;
 }
 
 std::shared_ptr<Material> KitArena::PlayerPaint(const std::shared_ptr<Material>& chosen) {
@@ -175,7 +192,13 @@ std::shared_ptr<Material> KitArena::EnemyPaint(const std::shared_ptr<Material>& 
 }
 
 void KitArena::SetSplatCap(size_t cap) {
+  // The cap holds for the quality it was set under, even before the first splat.
+  splatQuality_ = engine_.Get<Application>().QualityLevel();
   splatCap_ = cap;
+  DropSplatsBeyondCap();
+}
+
+void KitArena::DropSplatsBeyondCap() {
   while (splats_.size() > splatCap_) {
     if (auto* oldest = splats_.front().get()) engine_.world().Destroy(oldest);
     splats_.pop_front();
@@ -191,7 +214,7 @@ void KitArena::KeepSplat(SceneObject* splat) {
     splatQuality_ = quality;
     splatCap_ = static_cast<size_t>(QualityPresetFor(quality).maxSplats);
   }
-  SetSplatCap(splatCap_);
+  DropSplatsBeyondCap();
 }
 
 }  // namespace hf

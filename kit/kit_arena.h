@@ -34,8 +34,13 @@ class KitArena : public Service, public WorldWatcher {
   FpsPlayer* Player();
   // Enemies whose objects are active, the dying included (test IsDead()).
   const std::vector<FpsEnemy*>& Enemies();
-  // The walkable cells of the arena for an enemy of `radius`, baked again when the obstacles change.
+  // The walkable cells of the arena for a body of `radius`, baked again when the obstacles change. The grids of
+  // the last few radii are kept (the enemies' and the bot's), so asking by turns does not bake each time.
   const NavGrid& Navigation(float radius);
+  // Path searches are spread over frames: true for the first kPathSearchesPerFrame asks of a frame, so ten
+  // enemies alerted together do not all search in one frame; a refused one asks again next frame.
+  static constexpr int kPathSearchesPerFrame = 2;
+  bool TakePathSearch();
   // Bumped whenever the set or placement of the obstacles changes.
   uint64_t ObstacleVersion();
 
@@ -75,6 +80,7 @@ class KitArena : public Service, public WorldWatcher {
     int depth = 0;
   };
   void Refresh();
+  void DropSplatsBeyondCap();
   void Classify(SceneObject& object);
   void Drop(SceneObject& object);
   bool Moved(Obstacle& obstacle) const;
@@ -89,9 +95,16 @@ class KitArena : public Service, public WorldWatcher {
   CollisionWorld obstacles_;
   std::vector<FpsPlayer*> players_;
   std::vector<FpsEnemy*> enemies_;
-  NavGrid nav_;
-  uint64_t navVersion_ = 0;
-  float navRadius_ = -1;
+  struct BakedGrid {
+    NavGrid grid;
+    uint64_t version = 0;
+    float radius = -1;
+    uint64_t usedAt = 0;
+  };
+  std::array<BakedGrid, 4> grids_;
+  uint64_t gridUses_ = 0;
+  int64_t searchFrame_ = -1;
+  int searchesThisFrame_ = 0;
   std::shared_ptr<Material> playerFallback_;
   std::shared_ptr<Material> enemyFallback_;
   std::deque<ObjectRef> splats_;

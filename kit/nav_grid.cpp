@@ -39,6 +39,7 @@ void NavGrid::Bake(const CollisionWorld& world, float radius) {
         break;
       }
   }
+  MarkRegions();
   cost_.assign(cells, 0);
   cameFrom_.assign(cells, -1);
   visitMark_.assign(cells, 0);
@@ -47,6 +48,31 @@ void NavGrid::Bake(const CollisionWorld& world, float radius) {
   open_.reserve(cells * 2);
   cells_.clear();
   cells_.reserve(cells);
+}
+
+// A flood over the four sides of each cell: a diagonal step needs both its sides free, so it joins nothing more.
+void NavGrid::MarkRegions() {
+  region_.assign(free_.size(), 0);
+  std::vector<int> frontier;
+  int next = 0;
+  for (int seed = 0; seed < width_ * depth_; ++seed) {
+    if (!CellFree(seed) || region_[static_cast<size_t>(seed)]) continue;
+    region_[static_cast<size_t>(seed)] = ++next;
+    frontier.assign(1, seed);
+    while (!frontier.empty()) {
+      int cell = frontier.back();
+      frontier.pop_back();
+      int x = cell % width_, z = cell / width_;
+      const int around[4][2] = {{x - 1, z}, {x + 1, z}, {x, z - 1}, {x, z + 1}};
+      for (auto [nx, nz] : around) {
+        if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
+        auto n = static_cast<size_t>(nz * width_ + nx);
+        if (!free_[n] || region_[n]) continue;
+        region_[n] = next;
+        frontier.push_back(static_cast<int>(n));
+      }
+    }
+  }
 }
 
 Vec3 NavGrid::OnGrid(const Vec3& at) const {
@@ -116,7 +142,9 @@ bool NavGrid::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& out,
   Vec3 start = OnGrid(from);
   if (!Walkable(start) && !NearestWalkable(start, start)) return false;
   int startCell = CellAt(start), goalCell = CellAt(goal);
+  lastSearchCells_ = 0;
   if (startCell < 0 || goalCell < 0) return false;
+  if (RegionOf(startCell) != RegionOf(goalCell)) return false;
 
   ++visit_;
   if (visit_ == 0) std::fill(visitMark_.begin(), visitMark_.end(), 0), visit_ = 1;
@@ -133,7 +161,9 @@ bool NavGrid::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& out,
   };
   open(startCell, 0, -1);
   bool found = false;
-  while (!open_.empty()) {
+  int nearest = startCell;
+  float nearestLeft = heuristic(startCell);
+  while (!open_.empty() && lastSearchCells_ < kSearchBudget) {
     std::pop_heap(open_.begin(), open_.end(), std::greater<>());
     auto [score, cell] = open_.back();
     open_.pop_back();
@@ -143,6 +173,8 @@ bool NavGrid::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& out,
       found = true;
       break;
     }
+    ++lastSearchCells_;
+    if (float left = heuristic(cell); left < nearestLeft) nearestLeft = left, nearest = cell;
     int x = cell % width_, z = cell / width_;
     for (int dz = -1; dz <= 1; ++dz)
       for (int dx = -1; dx <= 1; ++dx) {
@@ -155,9 +187,11 @@ bool NavGrid::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& out,
         open(next, cost_[c] + (dx && dz ? kDiagonal : 1.0f) * kCellSize, cell);
       }
   }
-  if (!found) return false;
+  // Out of budget (the region says a way exists): as far as the search got toward the goal.
+  if (!found && nearest == startCell) return false;
+  int end = found ? goalCell : nearest;
   cells_.clear();
-  for (int cell = goalCell; cell >= 0; cell = cameFrom_[static_cast<size_t>(cell)]) cells_.push_back(cell);
+  for (int cell = end; cell >= 0; cell = cameFrom_[static_cast<size_t>(cell)]) cells_.push_back(cell);
   std::reverse(cells_.begin(), cells_.end());
   // Pull the path tight: from each corner, go straight as far along the cells as the line stays free.
   Vec3 at = from;
@@ -165,11 +199,11 @@ bool NavGrid::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& out,
   while (i < cells_.size() && out.size() < maxPoints) {
     size_t furthest = i;
     for (size_t j = i + 1; j < cells_.size() && WalkableLine(at, CellCentre(cells_[j])); ++j) furthest = j;
-    at = furthest + 1 == cells_.size() ? goal : CellCentre(cells_[furthest]);
+    at = furthest + 1 == cells_.size() && found ? goal : CellCentre(cells_[furthest]);
     out.push_back(at);
     i = furthest + 1;
   }
-  if (out.size() < maxPoints && Walkable(to) && WalkableLine(out.back(), to)) out.push_back(to);
+  if (found && out.size() < maxPoints && Walkable(to) && WalkableLine(out.back(), to)) out.push_back(to);
   return true;
 }
 

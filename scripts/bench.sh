@@ -82,22 +82,32 @@ def bench(file, name):
         pass
     return None
 
-frame, frame_mem = bench("match.json", "BM_Level20Frame"), bench("match_mem.json", "BM_Level20Frame")
-match, match_mem = bench("match.json", "BM_Level20WholeMatch"), bench("match_mem.json", "BM_Level20WholeMatch")
+# The headline: a real fight (the bot moves, aims and fires; the enemies fight back). Standing still follows.
+frame, frame_mem = bench("match.json", "BM_Level20FightFrame"), bench("match_mem.json", "BM_Level20FightFrame")
+nine, ten = bench("match.json", "BM_Level20FightByEnemies/enemies:9"), bench("match.json", "BM_Level20FightByEnemies/enemies:10")
+match, match_mem = bench("match.json", "BM_Level20FightMatch"), bench("match_mem.json", "BM_Level20FightMatch")
 ins = frame.get("instructions_per_frame") if frame else None
-# 80% below the 225k instructions measured before the work.
-row("headless level-20 frame: instructions", ins, "", 45000, "<=", "{:.0f}",
+row("headless level-20 fight frame: instructions", ins, "", 45000, "<=", "{:.0f}",
     "" if ins is not None else "no hardware counters in this machine")
-row("headless level-20 frame: CPU", frame and frame["cpu_time"], "us", 8, "<=", "{:.2f}")
-row("headless level-20 frame: wall, data on disk", frame and frame["real_time"], "us", 8, "<=", "{:.2f}",
+row("headless level-20 fight frame: CPU", frame and frame["cpu_time"], "us", 8, "<=", "{:.2f}")
+row("headless level-20 fight frame: wall, data on disk", frame and frame["real_time"], "us", 8, "<=", "{:.2f}",
     "the I/O thread's disk syncs share the machine with the frame")
-row("headless level-20 frame: wall, data in memory", frame_mem and frame_mem["real_time"], "us", 8, "<=", "{:.2f}")
-row("headless level-20 frame: allocations", frame and frame["allocs_per_frame"], "", 0, "<=", "{:.2f}",
-    "steady frames, the once-a-second save's among them; the frame that ends a match is left out")
-row("headless level-20 match, data on disk", match and match["times_real_time"], "x real time", 2000, ">=", "{:.0f}",
-    "the level's load")
-row("headless level-20 match, data in memory", match_mem and match_mem["times_real_time"], "x real time", 2000, ">=",
-    "{:.0f}")
+row("headless level-20 fight frame: wall, data in memory", frame_mem and frame_mem["real_time"], "us", 8, "<=", "{:.2f}")
+row("headless level-20 fight frame: allocations", frame and frame["allocs_per_frame"], "", 0, "<=", "{:.2f}",
+    "steady frames, the once-a-second save's among them")
+row("headless fight frame, 9 enemies: CPU", nine and nine["cpu_time"], "us", 8, "<=", "{:.2f}")
+row("headless fight frame, 10 enemies: CPU", ten and ten["cpu_time"], "us", 8, "<=", "{:.2f}")
+row("headless fight frame, 10 enemies over 9", nine and ten and ten["cpu_time"] / nine["cpu_time"], "x", 1.3, "<=",
+    "{:.2f}")
+row("headless ten-enemy fight (endless), CPU", ten and 1e6 / 60 / ten["cpu_time"], "x real time", 2000, ">=", "{:.0f}")
+row("headless ten-enemy fight to its end, data on disk", match and match["times_real_time"], "x real time", 2000, ">=",
+    "{:.0f}", "the bot against every enemy, both sides mortal")
+row("headless ten-enemy fight to its end, data in memory", match_mem and match_mem["times_real_time"], "x real time",
+    2000, ">=", "{:.0f}")
+still, still_match = bench("match.json", "BM_Level20StandingFrame"), bench("match.json", "BM_Level20StandingMatch")
+row("headless level 20, player standing still: frame CPU", still and still["cpu_time"], "us", 8, "<=", "{:.2f}")
+row("headless level 20, player standing still: match", still_match and still_match["times_real_time"], "x real time",
+    2000, ">=", "{:.0f}", "the level's load")
 
 for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.json")):
     # The level at each graphics quality (1, medium, is the default).

@@ -71,7 +71,9 @@ class WindowLoop {
 
 int WindowLoop::RunRealTime() {
   FramePacer pacer(session_.options().stepSeconds, kMaxStepsPerDraw);
-  double last = backend_.Seconds();
+  // Dynamic resolution keeps each picture inside the engine's step.
+  backend_.renderer().SetFrameBudget(FrameBudgetFor(session_.options().stepSeconds));
+  double last = backend_.Seconds(), lastPicture = last;
   while (backend_.Poll(session_.engine()) && !Leaving()) {
     double now = backend_.Seconds();
     int steps = pacer.Advance(now - last);
@@ -81,6 +83,8 @@ int WindowLoop::RunRealTime() {
       continue;
     }
     for (int i = 0; i < steps && !Leaving(); ++i) RunFrame();
+    backend_.renderer().AddFrameTime(now - lastPicture);
+    lastPicture = now;
     DrawAndPresent();
   }
   return End(0);

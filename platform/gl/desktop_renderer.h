@@ -9,6 +9,7 @@
 
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
+#include "platform/render/dynamic_resolution.h"
 #include "platform/ui/screen_shape.h"
 
 namespace hf {
@@ -24,8 +25,28 @@ class DesktopRenderer {
 
   void Draw(const World& world, const ScreenShape& shape);
   // The graphics quality (0 low .. 2 high) of the next pictures.
-  void SetQuality(int qualityLevel) { quality_ = &QualityPresetFor(qualityLevel); }
+  void SetQuality(int qualityLevel) {
+    quality_ = &QualityPresetFor(qualityLevel);
+    FollowRange();
+  }
   const QualityPreset& Quality() const { return *quality_; }
+  // Dynamic resolution, for loops that run in real time: the time since the
+  // previous drawn picture. Until it is first called the 3D is drawn at the
+  // ceiling of the quality's range, so counted runs give the same pictures.
+  void AddFrameTime(double seconds) {
+    dynamicOn_ = true;
+    dynamic_.AddFrame(seconds);
+  }
+  // The time a frame may take (the engine's step, at least 1/60 s).
+  void SetFrameBudget(double seconds) { dynamic_.SetBudget(seconds); }
+  // The 3D at no more than `maxPerCssPixel` device pixels per CSS pixel (0: no cap).
+  void SetPixelRatio(double pixelRatio, double maxPerCssPixel) {
+    pixelRatio_ = pixelRatio;
+    maxPerCssPixel_ = maxPerCssPixel;
+    FollowRange();
+  }
+  // The scale the 3D of the next picture is drawn at.
+  float RenderScale() const { return dynamicOn_ ? dynamic_.Scale() : dynamic_.Range().ceiling; }
   PixelSize LastRenderSize() const { return scene_ ? scene_->LastRenderSize() : clearedSize_; }
   // Why texts are not drawn, or empty.
   const std::string& TextProblem() const { return ui_.TextProblem(); }
@@ -39,8 +60,10 @@ class DesktopRenderer {
   }
 
  private:
-  void ClearOnly(const Color& tint, const ScreenShape& shape);
+  void ClearOnly(const Color& tint, const ScreenShape& shape, float scale);
   void MakeScene();
+  // The quality's range of scales on this screen; a new one starts again at its ceiling.
+  void FollowRange() { dynamic_.SetRange(RenderScaleRangeFor(*quality_, pixelRatio_, maxPerCssPixel_)); }
 
   // Made for the first picture with a camera, or the second one without
   // (the start-up's first pictures show only the UI): see Draw.
@@ -50,6 +73,9 @@ class DesktopRenderer {
   int clearOnlyPictures_ = 0;
   bool alwaysFine_ = false;
   PixelSize clearedSize_;
+  DynamicResolution dynamic_;
+  bool dynamicOn_ = false;
+  double pixelRatio_ = 1, maxPerCssPixel_ = 0;
 };
 
 }  // namespace hf

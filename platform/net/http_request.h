@@ -15,6 +15,8 @@ class HttpRequest {
   // HTTP status of the last response; 0 when none arrived.
   long Status() const { return status_; }
   const std::string& Body() const { return body_; }
+  // The body moved out (a picture's bytes handed to its decoder); Body() is empty afterwards.
+  std::string TakeBody() { return std::exchange(body_, std::string()); }
   // Why the request did not succeed; empty on success.
   const std::string& Error() const { return error_; }
   const std::string& Url() const { return url_; }

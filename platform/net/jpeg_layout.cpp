@@ -16,6 +16,20 @@ bool IsProgressive(uint8_t marker) { return marker == 0xC2 || marker == 0xC6 || 
 // Markers that stand alone, with no length after them.
 bool HasNoLength(uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8); }
 
+// A DHT segment's tables: each a class and id, sixteen code counts, and as many symbols.
+bool HuffmanTablesFit(std::string_view segment) {
+  auto byte = [&segment](size_t at) { return static_cast<uint8_t>(segment[at]); };
+  size_t at = 0;
+  while (at < segment.size()) {
+    if (at + 17 > segment.size() || (byte(at) >> 4) > 1 || (byte(at) & 0x0F) > 3) return false;
+    size_t codes = 0;
+    for (size_t i = 1; i <= 16; ++i) codes += byte(at + i);
+    if (codes > 256 || at + 17 + codes > segment.size()) return false;
+    at += 17 + codes;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<JpegLayout> ReadJpegLayout(std::string_view bytes) {
@@ -33,9 +47,12 @@ std::optional<JpegLayout> ReadJpegLayout(std::string_view bytes) {
     if (at + 2 > bytes.size()) return std::nullopt;
     size_t length = size_t{byte(at)} << 8 | byte(at + 1);
     if (length < 2 || at + length > bytes.size()) return std::nullopt;
+    if (marker == 0xC4 && !HuffmanTablesFit(bytes.substr(at + 2, length - 2))) return std::nullopt;
     if (IsFrameMarker(marker)) {
       if (length < 8) return std::nullopt;
       frameSeen = true;
+      layout.height = byte(at + 3) << 8 | byte(at + 4);
+      layout.width = byte(at + 5) << 8 | byte(at + 6);
       layout.progressive = IsProgressive(marker);
       layout.components = byte(at + 7);
     } else if (marker == 0xDA) {

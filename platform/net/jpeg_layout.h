@@ -8,6 +8,7 @@
 namespace hf {
 
 struct JpegLayout {
+  int width = 0, height = 0;  // as the frame header states them
   bool progressive = false;
   int components = 0;  // in the frame
   int firstScanComponents = 0;
@@ -15,7 +16,9 @@ struct JpegLayout {
   bool NeedsWholeCoefficients() const { return progressive || firstScanComponents < components; }
 };
 
-// Nothing when the markers do not lead to a frame header and a scan.
+// Nothing when the markers do not lead to a frame header and a scan, or when a
+// Huffman table on the way declares more codes than a table holds (a reader
+// that trusts the count writes past its table).
 std::optional<JpegLayout> ReadJpegLayout(std::string_view bytes);
 
 }  // namespace hf

@@ -1,48 +1,18 @@
+// The window and headless builds decode on the CPU with libspng and TurboJPEG
+// (the phone build hands pictures to the browser, platform/web/net/).
 #include "platform/net/picture_decoder.h"
-
-#include <algorithm>
 
 #include "platform/net/picture_formats.h"
 
 namespace hf {
 
-namespace {
-
-bool StartsWith(std::string_view bytes, std::string_view signature) {
-  return bytes.substr(0, signature.size()) == signature;
-}
-
-std::string Dimensions(PictureSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
-
-}  // namespace
-
-size_t RgbaBytes(PictureSize size) { return static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4; }
-
-PictureResult Refused(std::string why) { return {nullptr, std::move(why)}; }
-
-std::string SizeProblem(PictureSize size) {
-  if (size.width <= 0 || size.height <= 0) return "picture is " + Dimensions(size) + ", which has no pixels";
-  if (size.width > kMaxPictureSide || size.height > kMaxPictureSide)
-    return "picture is " + Dimensions(size) + ", larger than " + Dimensions({kMaxPictureSide, kMaxPictureSide});
-  return {};
-}
-
-std::string RoomProblem(PictureSize scaled, const PictureFit& fit) {
-  if (RgbaBytes(scaled) <= fit.maxBytes) return {};
-  return "a " + Dimensions(scaled) + " picture needs " + std::to_string(RgbaBytes(scaled)) + " bytes, " +
-         std::to_string(fit.maxBytes) + " are free";
-}
-
-PictureSize FitInside(PictureSize picture, const PictureFit& fit) {
-  return {std::min(picture.width, std::clamp(fit.maxWidth, 1, kMaxPictureSide)),
-          std::min(picture.height, std::clamp(fit.maxHeight, 1, kMaxPictureSide))};
-}
-
 PictureResult DecodePicture(std::string_view bytes, const PictureFit& fit) {
-  // The libraries could read more; downloads are held to the two formats we expect.
-  if (StartsWith(bytes, std::string_view("\x89PNG\r\n\x1a\n", 8))) return DecodePng(bytes, fit);
-  if (StartsWith(bytes, "\xFF\xD8\xFF")) return DecodeJpeg(bytes, fit);
-  return Refused("not a PNG or JPEG picture");
+  switch (FormatOf(bytes)) {
+    case PictureFormat::Png: return DecodePng(bytes, fit);
+    case PictureFormat::Jpeg: return DecodeJpeg(bytes, fit);
+    case PictureFormat::Other: break;
+  }
+  return Refused(kNotAPicture);
 }
 
 }  // namespace hf

@@ -1,5 +1,5 @@
 #pragma once
-// The two picture formats DecodePicture accepts, and the checks they share.
+// The two picture formats downloads may have, and the checks both builds' decoders share.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +7,13 @@
 #include "platform/net/picture_decoder.h"
 
 namespace hf {
+
+inline constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+inline constexpr const char* kNotAPicture = "not a PNG or JPEG picture";
+
+enum class PictureFormat { Png, Jpeg, Other };
+// By signature only.
+PictureFormat FormatOf(std::string_view bytes);
 
 PictureResult DecodePng(std::string_view bytes, const PictureFit& fit);
 PictureResult DecodeJpeg(std::string_view bytes, const PictureFit& fit);

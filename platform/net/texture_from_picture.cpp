@@ -15,10 +15,12 @@ std::shared_ptr<Texture> TextureFromPicture(Picture picture, std::string name) {
   return texture;
 }
 
-std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name, PictureFit fit,
-                                       PictureBudget* budget) {
+PictureFit WithinBudget(PictureFit fit, const PictureBudget* budget) {
   if (budget) fit.maxBytes = std::min(fit.maxBytes, budget->Free());
-  PictureResult decoded = DecodePicture(bytes, fit);
+  return fit;
+}
+
+std::shared_ptr<Texture> TextureFromResult(PictureResult decoded, std::string name, PictureBudget* budget) {
   if (!decoded.picture) return nullptr;
   if (budget) return budget->Keep(std::move(*decoded.picture), std::move(name));
   return TextureFromPicture(std::move(*decoded.picture), std::move(name));

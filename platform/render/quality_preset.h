@@ -12,6 +12,7 @@ struct QualityPreset {
   bool blobShadows;      // soft shadows under characters and props
   bool detailedLight;    // sky-and-ground fill light and a soft highlight; off: one flat ambient
   int antiAliasSamples;  // multisampling of the 3D scene (1: none)
+  float minRenderScale;  // the least scale dynamic resolution may draw the 3D at to keep the frame rate
 };
 
 inline constexpr int kQualityPresetCount = 3;
@@ -21,7 +22,10 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 // The size the 3D scene is drawn at for a picture of `width` x `height` pixels (at least 1x1 of a non-empty one).
-PixelSize ScaledRenderSize(int width, int height, const QualityPreset& preset);
+PixelSize ScaledRenderSize(int width, int height, float scale);
+inline PixelSize ScaledRenderSize(int width, int height, const QualityPreset& preset) {
+  return ScaledRenderSize(width, height, preset.renderScale);
+}
 
 // The preset of a quality index; an index outside 0..2 reads as the nearest one.
 const QualityPreset& QualityPresetFor(int qualityLevel);

@@ -2,7 +2,7 @@
 // Cross-promotion against a real local HTTPS server: the suite shares one
 // server with its own self-signed certificate (trusted through
 // crossPromotion.caFile) and a site folder that each test fills with the
-// list and pictures it needs. Settle() lets frames and downloads alternate
+// list and pictures it needs. Settle() lets frames and downloads (and picture decodes) alternate
 // until nothing more is asked for, so the engine clock only moves by frames.
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
@@ -116,7 +116,7 @@ class CpFixture : public EngineFixture {
     for (int quiet = 0, rounds = 0; quiet < 3 && rounds < 200; ++rounds) {
       Frames(1);
       quiet = Web().PendingCount() == 0 ? quiet + 1 : 0;
-      ASSERT_TRUE(WaitForAll(Web().client(), 60)) << "a download never finished";
+      ASSERT_TRUE(WaitForAll(Web(), 60)) << "a download or a picture's decode never finished";
     }
   }
 

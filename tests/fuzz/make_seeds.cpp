@@ -43,9 +43,17 @@ void PictureSeeds() {
   Seed("picture", "huffman-257-codes.jpg", JpegWithOversizedHuffmanTable(257));
   Seed("picture", "claims-5000x5000.png", PngHeaderOnly(5000, 5000));
   Seed("picture", "claims-5000x5000.jpg", JpegHeaderOnly(5000, 5000));
+  Seed("picture", "claims-5000x5000-whole.png", PngClaimingSize(5000, 5000));
   // Decoded whole this is 64 MiB; it must be scaled while it is read.
   Seed("picture", "4096x4096.png", FlatPng(4096, 4096));
   Seed("picture", "2048x512.png", FlatPng(2048, 512));
+  // Small files claiming image data chunks of 512 MiB, 1 GiB and 2 GiB.
+  Seed("picture", "idat-claims-512mib.png", PngWithChunkClaiming(512u << 20));
+  Seed("picture", "idat-claims-1gib.png", PngWithChunkClaiming(1u << 30));
+  Seed("picture", "idat-claims-2gib.png", PngWithChunkClaiming(2u << 30));
+  Seed("picture", "truncated.png", TruncatedPng());
+  Seed("picture", "no-image-data.png", PngWithoutImageData());
+  Seed("picture", "empty-image-data.png", PngWithoutImageData(true));
 }
 
 std::string Wav(uint16_t channels, uint32_t rate, const std::string& samples) {

@@ -130,6 +130,16 @@ TEST_F(Paintballs, OnlyTheNewestSplatsAreKept) {
   EXPECT_EQ(Splats().size(), 5u);
 }
 
+// A cap set before the first splat of a quality is not replaced by the preset's at that splat.
+TEST_F(Paintballs, ACapSetBeforeTheFirstSplatHolds) {
+  size_t cap = KitArena::kDefaultSplatCap + 20;
+  engine().Get<KitArena>().SetSplatCap(cap);
+  for (int i = 0; i < static_cast<int>(cap) + 10; ++i)
+    Shoot({-8 + 0.2f * static_cast<float>(i % 80), 1, 9}, {0, 0, 30}, 1);
+  Frames(10);
+  EXPECT_EQ(Splats().size(), cap);
+}
+
 // Each graphics quality keeps its own number of splats, taken from the preset at the next splat after a change.
 TEST_F(Paintballs, EachQualityKeepsItsOwnNumberOfSplats) {
   std::set<size_t> caps;

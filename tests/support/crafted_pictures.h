@@ -129,4 +129,31 @@ inline std::string JpegWithOversizedHuffmanTable(int codes = 16 * 255) {
   return jpeg.substr(0, 2) + dht + jpeg.substr(2);
 }
 
+// A real PNG whose image data chunk claims `length` bytes: a decoder that
+// trusts the claim asks for that much memory before it reads any.
+inline std::string PngWithChunkClaiming(uint32_t length) {
+  std::string png = GeneratedPng(8, 8);
+  std::string claim;
+  PutU32(claim, length);
+  size_t idat = png.find("IDAT") - 4;
+  return png.replace(idat, 4, claim);
+}
+
+// The first half of a real PNG.
+inline std::string TruncatedPng() {
+  std::string png = EncodePng(64, 64, 4, Pattern(64, 64, 4));
+  return png.substr(0, png.size() / 2);
+}
+
+// A PNG that holds together but claims the size: a few bytes of image data and an end.
+inline std::string PngClaimingSize(uint32_t width, uint32_t height) {
+  return PngIhdr(width, height, false) + PngChunk("IDAT", std::string("\x78\x01\x01\x00\x00\xff\xff", 7)) +
+         PngChunk("IEND", "");
+}
+
+// A PNG header and its end, with no image data chunk between (or an empty one).
+inline std::string PngWithoutImageData(bool emptyChunk = false) {
+  return PngIhdr(8, 8, false) + (emptyChunk ? PngChunk("IDAT", "") : "") + PngChunk("IEND", "");
+}
+
 }  // namespace hf::test

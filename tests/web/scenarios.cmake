@@ -19,6 +19,15 @@ add_test(NAME web.browser.play
           ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node)
 set_tests_properties(web.browser.play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 4 RESOURCE_LOCK chromium)
 
+# Downloaded pictures decoded by the browser: the fuzz seeds' honest and crafted pictures.
+add_test(NAME web.browser.pictures
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+          ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+          pictures_test.js ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/picture
+          ${CMAKE_CURRENT_BINARY_DIR}/browser-pictures)
+set_tests_properties(web.browser.pictures PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 PROCESSORS 2 RESOURCE_LOCK chromium
+  DEPENDS web.browser.play)
+
 # The level-20 fps benchmark, briefly, so its figures are printed (and it works) on every CI run;
 # after the browser test, whose puppeteer-core it uses.
 if(EXISTS /usr/bin/chromium)
@@ -33,5 +42,5 @@ endif()
 add_test(NAME web.browser.readability
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
           ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/readability-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
-          readability_test.js)
+          readability_test.js ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/readability-shots)
 set_tests_properties(web.browser.readability PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900 PROCESSORS 4 RESOURCE_LOCK chromium)

@@ -6,8 +6,10 @@
 //                          SECONDS of real time in all, default 60), until
 //                          three frames in a row start none
 // The number of frames this runs depends only on what the game downloads, not
-// on how fast the server answers. Expressions: web.pending (downloads under
-// way) and web.requests (downloads asked for since the game last started).
+// on how fast the server answers. Downloaded pictures decode off the frame
+// and count as pending too, so a settle waits for their decodes as well.
+// Expressions: web.pending (downloads and picture decodes under way) and
+// web.requests (downloads asked for since the game last started).
 #include <chrono>
 #include <cmath>
 #include <thread>

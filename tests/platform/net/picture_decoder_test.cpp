@@ -74,11 +74,6 @@ TEST_P(PictureRefusedTest, IsRefusedWithAReason) {
   EXPECT_FALSE(result.error.empty());
 }
 
-std::string TruncatedPng() {
-  std::string png = EncodePng(64, 64, 4, Pattern(64, 64, 4));
-  return png.substr(0, png.size() / 2);
-}
-
 std::string BadChecksumPng() {
   std::string png = EncodePng(4, 4, 4, Pattern(4, 4, 4));
   png[29] = static_cast<char>(png[29] ^ 0x55);  // inside the header chunk's CRC
@@ -96,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     Refused, PictureRefusedTest,
     ::testing::Values(RefusedCase{"Empty", ""}, RefusedCase{"Text", "this is not a picture"},
                       RefusedCase{"PngSignatureThenJunk", std::string("\x89PNG\r\n\x1a\n", 8) + "junk junk junk"},
-                      RefusedCase{"TruncatedPng", TruncatedPng()},
+                      RefusedCase{"TruncatedPng", test::TruncatedPng()},
+                      RefusedCase{"PngClaimingA2GiBChunk", test::PngWithChunkClaiming(2u << 30)},
+                      RefusedCase{"PngWithoutImageData", test::PngWithoutImageData()},
                       RefusedCase{"PngClaiming5000x5000", test::PngHeaderOnly(5000, 5000)},
                       RefusedCase{"PngTooWide", test::PngHeaderOnly(kMaxPictureSide + 1, 1)},
                       RefusedCase{"PngTooTall", test::PngHeaderOnly(1, kMaxPictureSide + 1)},

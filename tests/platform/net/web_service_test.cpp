@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "platform/net/local_http_server.h"
+#include "platform/net/picture_decode.h"
 #include "platform/net/texture_from_picture.h"
 #include "platform/ui/rect_transform.h"
 #include "support/engine_fixture.h"
@@ -61,6 +62,27 @@ TEST_F(WebServiceTest, ARoutineWaitsForItsRequest) {
   ASSERT_TRUE(resumed);
   EXPECT_TRUE(seen->Succeeded());
   EXPECT_EQ(seen.use_count(), 1);  // the routine let go of it
+}
+
+// The game's path for a promotion picture: download, then decode off the frame.
+TEST_F(WebServiceTest, ARoutineWaitsForItsPictureWhileFramesGoOn) {
+  Scene(R"({"objects": [{"name": "Holder", "components": [{"type": "RectTransform"}]}]})");
+  Component& owner = *world().FindByPath("Holder")->GetComponent<RectTransform>();
+  PictureResult seen;
+  bool resumed = false;
+  owner.StartRoutine([](WebService& web, std::string url, PictureResult& out, bool& done) -> Routine {
+    auto request = web.Get(url, HttpBodyKind::Picture);
+    co_await WaitForRequest(*request);
+    auto decode = web.Decode(request->TakeBody(), {});
+    co_await WaitForPicture(*decode);
+    out = decode->TakeResult();
+    done = true;
+  }(engine().Get<WebService>(), Url("/picture.png"), seen, resumed));
+  FramesUntil([&resumed] { return resumed; });
+  ASSERT_TRUE(resumed);
+  ASSERT_TRUE(seen.picture) << seen.error;
+  EXPECT_EQ(seen.picture->width, 3);
+  EXPECT_EQ(engine().Get<WebService>().PendingCount(), 0u);
 }
 
 TEST_F(WebServiceTest, TheTotalTimeoutComesFromTheSettings) {

@@ -178,6 +178,7 @@ async function readScreens(phone, reader) {
 }
 
 async function main() {
+  fs.rmSync(shots, { recursive: true, force: true });
   fs.mkdirSync(shots, { recursive: true });
   const { server, url } = await startServer(site);
   const found = [];
