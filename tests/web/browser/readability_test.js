@@ -48,16 +48,17 @@ class Reader {
     this.screens = 0;
   }
 
-  // Reads the screen once it has stopped moving (panels slide, pop-ups grow).
+  // Reads the screen once it has stopped moving (panels slide, pop-ups grow);
+  // texts may change meanwhile (a countdown).
   async check(name) {
-    let before = '';
+    let shown, before = '';
     for (let i = 0; i < 40; i++) {
-      const now = await this.phone.read('ui.shown');
-      if (now === before) break;
-      before = now;
+      shown = JSON.parse(await this.phone.read('ui.shown'));
+      const boxes = JSON.stringify([shown.texts, shown.buttons].map((l) => l.map((e) => [e.path, e.box])));
+      if (boxes === before) break;
+      before = boxes;
       await sleep(250);
     }
-    const shown = JSON.parse(before);
     await this.phone.shot(name);
     this.screens++;
     if (shown.texts.length === 0) this.found.push(`${name}: no text shown`);
