@@ -17,6 +17,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& setti
   if (!window) return nullptr;
   std::unique_ptr<DesktopBackend> backend(
       new DesktopBackend(std::move(window), settings.safeInset, settings.pixelsPerPoint));
+  backend->displayPixelsPerPoint_ = backend->window_->DisplayPixelsPerPoint();
   MarkStartUp("renderer made");
   return backend;
 }
@@ -44,7 +45,9 @@ bool DesktopBackend::Poll(Engine& engine) {
   auto& screen = engine.Get<Screen>();
   screen.SetSize(dw, dh);
   screen.SetSafeInset(safeInset_);
-  screen.SetPixelsPerPoint(pixelsPerPoint_ > 0 ? pixelsPerPoint_ : drawablePerWindowUnit);
+  // --ui-scale, else the display's dpi, else the window's own HiDPI ratio.
+  float display = displayPixelsPerPoint_ > 0 ? displayPixelsPerPoint_ : drawablePerWindowUnit;
+  screen.SetPixelsPerPoint(pixelsPerPoint_ > 0 ? pixelsPerPoint_ : display);
   return input_.Poll(engine, {screen.Shape(), drawablePerWindowUnit});
 }
 

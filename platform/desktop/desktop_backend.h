@@ -55,7 +55,8 @@ class DesktopBackend {
   DesktopRenderer renderer_;
   DesktopInput input_;
   float safeInset_ = 0;
-  float pixelsPerPoint_ = 0;  // 0: the window's own (its drawable pixels per window unit)
+  float pixelsPerPoint_ = 0;         // --ui-scale; 0: the display's
+  float displayPixelsPerPoint_ = 0;  // the display's dpi / 96; 0 when unknown
   bool pointerHeld_ = false;
   bool holdRefusalLogged_ = false;
 };

@@ -33,6 +33,8 @@ class SdlWindow {
   void Present() { SDL_GL_SwapWindow(window_); }
   // Looks for game pads (the first picture does not wait for it).
   void StartPads();
+  // Pixels per point of the display the window is on (its dpi / 96), or 0 when SDL does not know.
+  float DisplayPixelsPerPoint() const;
   // The context's version and renderer, for the log.
   std::string GlDescription() const;
 
