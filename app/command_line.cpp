@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -12,6 +11,7 @@
 #include "app/window_main.h"
 #include "platform/clock/start_up_marks.h"
 #include "platform/config/game_config.h"
+#include "platform/files/bounded_file.h"
 #include "platform/store/pref_store.h"
 
 namespace hf {
@@ -28,18 +28,10 @@ std::filesystem::path DefaultAssetDir() {
   return HF_ASSET_DIR;
 }
 
-// The whole script, read before anything runs: a folder or a read that fails
-// part-way is an error, never an empty script that passes.
-std::optional<std::string> ReadScriptFile(const std::filesystem::path& file, std::string& text) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) return "it is a folder";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "it cannot be opened";
-  std::string chunk(size_t{64} << 10, '\0');
-  while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
-    text.append(chunk.data(), static_cast<size_t>(in.gcount()));
-  if (in.bad()) return "reading it failed";
-  return std::nullopt;
+// The whole script, read before anything runs: a folder, a device, a read that fails
+// part-way or a script over the cap is an error, never an empty script that passes.
+BoundedRead ReadScript(const std::string& script) {
+  return script == "-" ? ReadBoundedStream(std::cin, kMaxScriptBytes) : ReadBoundedFile(script, kMaxScriptBytes);
 }
 
 }  // namespace
@@ -144,14 +136,13 @@ int RunHuefire(int argc, char** argv) {
           so, WindowOptions{cl.frames, cl.screenshot, cl.windowSize, cl.safeArea, cl.touchUi, cl.uiScale});
     DriverOptions dopt;
     dopt.verbose = cl.verbose;
-    if (*cl.script == "-") return RunScript(so, std::cin, "stdin", dopt);
-    std::string text;
-    if (auto problem = ReadScriptFile(*cl.script, text)) {
-      std::cerr << "huefire: cannot read script " << *cl.script << ": " << *problem << "\n";
+    BoundedRead script = ReadScript(*cl.script);
+    if (!script.bytes) {
+      std::cerr << "huefire: cannot read script " << *cl.script << ": it " << script.problem << "\n";
       return 2;
     }
-    std::istringstream in(text);
-    return RunScript(so, in, *cl.script, dopt);
+    std::istringstream in(std::move(*script.bytes));
+    return RunScript(so, in, *cl.script == "-" ? "stdin" : *cl.script, dopt);
   } catch (const std::exception& e) {
     std::cerr << "huefire: " << e.what() << "\n";
     return 2;

@@ -83,6 +83,16 @@ void TimeFrames(benchmark::State& state, WindowMatch& match) {
   state.counters["p99_ms"] = Percentile(ms, 0.99);
 }
 
+// The last picture's GPU work, counted by the renderer.
+void ReportGpuCount(benchmark::State& state, WindowMatch& match) {
+  auto count = match.backend().renderer().LastGpuCount();
+  state.counters["draw_calls"] = static_cast<double>(count.drawCalls);
+  state.counters["triangles"] = static_cast<double>(count.triangles);
+  state.counters["program_switches"] = static_cast<double>(count.programSwitches);
+  state.counters["texture_switches"] = static_cast<double>(count.textureSwitches);
+  state.counters["pixels_shaded"] = static_cast<double>(count.pixelsShaded);
+}
+
 void BM_WindowMainMenu(benchmark::State& state) {
   auto* match = Match();
   if (!match) {
@@ -91,6 +101,7 @@ void BM_WindowMainMenu(benchmark::State& state) {
   }
   match->StartMainMenu();
   TimeFrames(state, *match);
+  ReportGpuCount(state, *match);
 }
 BENCHMARK(BM_WindowMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -105,6 +116,7 @@ void BM_WindowLevel20(benchmark::State& state) {
   match->engine().Get<Application>().SetQualityLevel(quality);
   if (auto* player = match->engine().Get<KitArena>().Player()) player->Invulnerable = true;
   TimeFrames(state, *match);
+  ReportGpuCount(state, *match);
   auto size = match->backend().renderer().LastRenderSize();
   state.counters["render_w"] = size.width;
   state.counters["render_h"] = size.height;

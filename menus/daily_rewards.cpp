@@ -1,5 +1,6 @@
 #include "menus/daily_rewards.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/clock/device_clock.h"
@@ -8,6 +9,7 @@
 #include "platform/store/pref_store.h"
 #include "platform/ui/image.h"
 #include "state/game_manager.h"
+#include "state/game_utils.h"
 
 namespace hf {
 
@@ -57,6 +59,20 @@ std::string GotText(int amount, const std::string& unit) {
   return Replace(Replace("You got {0} {1}!", "{0}", std::to_string(amount)), "{1}", unit);
 }
 
+// The stored offset moves the clock by whole hours, but never past the years a claim time
+// can be written in (0001 to 9999): a damaged or edited store must not overflow the
+// clock's tick count, whatever number it holds.
+LocalTime MovedByHours(const LocalTime& now, int32_t offset) {
+  using namespace std::chrono;
+  constexpr auto kFirst = sys_days{year{1} / January / 1};
+  constexpr auto kLast = sys_days{year{9999} / December / 31};
+  auto at = floor<hours>(now.instant);
+  int64_t earliest = floor<hours>(kFirst - at).count() + 1;
+  int64_t latest = floor<hours>(kLast - at).count() - 1;
+  int64_t h = std::clamp<int64_t>(offset, std::min(earliest, int64_t{0}), std::max(latest, int64_t{0}));
+  return now.Plus(hours{h});
+}
+
 void SetText(SceneObject* owner, const char* child, const std::string& text) {
   auto* object = owner ? owner->FindChild(child) : nullptr;
   if (auto* label = object ? object->GetComponent<Text>() : nullptr) label->text = text;
@@ -69,8 +85,7 @@ void DailyRewards::Start() { ShowOffer(Evaluate()); }
 void DailyRewards::Update() { ShowOffer(Evaluate()); }
 
 LocalTime DailyRewards::Now() const {
-  int debugHours = engine().store().GetInt(kDebugTimeKey, 0);
-  return engine().Get<DeviceClock>().Now().Plus(std::chrono::hours{debugHours});
+  return MovedByHours(engine().Get<DeviceClock>().Now(), engine().store().GetInt(kDebugTimeKey, 0));
 }
 
 // An unreadable claim time counts as never claimed. One ahead of the clock
@@ -163,7 +178,7 @@ void DailyRewards::RunClaimStep(int amount) {
 
 void DailyRewards::AdvanceDebugTime(int hours) {
   auto& store = engine().store();
-  store.SetInt(kDebugTimeKey, store.GetInt(kDebugTimeKey, 0) + hours);
+  store.SetInt(kDebugTimeKey, SaturatingAdd(store.GetInt(kDebugTimeKey, 0), hours));
   store.Save();
 }
 

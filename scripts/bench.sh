@@ -104,6 +104,11 @@ row("headless ten-enemy fight to its end, data on disk", match and match["times_
     "{:.0f}", "the bot against every enemy, both sides mortal")
 row("headless ten-enemy fight to its end, data in memory", match_mem and match_mem["times_real_time"], "x real time",
     2000, ">=", "{:.0f}")
+if match and match_mem:
+    # A save after a player's change waits for its fdatasync (docs/store.md): the first start's two and the
+    # result's one to three; the play-time tick stays in the background. The rest of the two runs is the same.
+    rows.append(("headless fight to its end: its durable saves", f"{match['real_time'] - match_mem['real_time']:.1f} ms a match",
+                 "(beside it)", "data on disk minus data in memory: the start-up's and the result's saves, each on disk when it returns"))
 still, still_match = bench("match.json", "BM_Level20StandingFrame"), bench("match.json", "BM_Level20StandingMatch")
 row("headless level 20, player standing still: frame CPU", still and still["cpu_time"], "us", 8, "<=", "{:.2f}")
 row("headless level 20, player standing still: match", still_match and still_match["times_real_time"], "x real time",
@@ -129,6 +134,27 @@ for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.
         slow = b and b["p99_ms"] > 16.7
         row(f"window {scene}{label}, {cores}: p99", b and b["p99_ms"], "ms", 16.7, "<=",
             note=(causes[name] + cpu) if slow else "")
+
+# What each picture asks of the GPU (counted in the shared GL renderer, the same on any number of cores), with the
+# frame rate of the median frame on all cores; the goals are for level 20 at medium.
+for scene, name in [("main menu", "BM_WindowMainMenu")] + [(f"level 20 at quality {q}", f"BM_WindowLevel20/{q}")
+                                                           for q in range(3)]:
+    b = bench("window_all.json", name)
+    label = f" ({b['label']})" if b and b.get("label") else ""
+    what = f"window {scene}{label}"
+    if not b or "draw_calls" not in b:
+        rows.append((f"{what}: GPU counts", "n/a", "", "not measured here"))
+        continue
+    rows.append((f"{what}: frames a second (median)", f"{1000 / b['median_ms']:.1f} fps", "", ""))
+    if name == "BM_WindowLevel20/1":
+        row(f"{what}: draw calls", b["draw_calls"], "", 60, "<=", "{:.0f}")
+        row(f"{what}: triangles", b["triangles"], "", 30000, "<=", "{:.0f}")
+    else:
+        rows.append((f"{what}: draw calls", f"{b['draw_calls']:.0f}", "", ""))
+        rows.append((f"{what}: triangles", f"{b['triangles']:.0f}", "", ""))
+    rows.append((f"{what}: program / texture switches",
+                 f"{b['program_switches']:.0f} / {b['texture_switches']:.0f}", "", ""))
+    rows.append((f"{what}: pixels shaded", f"{b['pixels_shaded'] / 1e6:.2f} M", "", "render size x layers"))
 
 if oa:
     import re

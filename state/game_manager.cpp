@@ -80,7 +80,7 @@ void GameManager::StoreAndSave(std::string_view key, int value) {
 }
 
 void GameManager::UpdateCurrencyStatus(int value) {
-  Currency += value;
+  Currency = SaturatingAdd(Currency, value);
   StoreAndSave(GameUtils::TAG_CURRENCY, Currency);
   IsCurrencyUpdated = true;
 }

@@ -63,7 +63,8 @@ class GameManager : public Component {
  private:
   PrefStore& store() const;
   void StoreAndSave(std::string_view key, int value);
-  int AddOneTo(const char* key);
+  int AddOneTo(const char* key);  // in memory only
+  int AddOneAndSave(const char* key);
   void RestoreLevelLocks();
   void UnlockAllLevels();
 

@@ -7,26 +7,37 @@
 namespace hf {
 
 int GameManager::AddOneTo(const char* key) {
-  int next = store().GetInt(key, 0) + 1;
-  StoreAndSave(key, next);
+  int next = SaturatingAdd(store().GetInt(key, 0), 1);
+  store().SetInt(key, next);
   return next;
 }
 
-void GameManager::UpdateTotalGameOvers() { AddOneTo(GameUtils::TOTAL_GAME_OVERS); }
+int GameManager::AddOneAndSave(const char* key) {
+  int next = AddOneTo(key);
+  store().Save();
+  return next;
+}
 
-void GameManager::UpdatePlayedLevels() { AddOneTo(GameUtils::PLAYED_LEVELS); }
+void GameManager::UpdateTotalGameOvers() { AddOneAndSave(GameUtils::TOTAL_GAME_OVERS); }
+
+void GameManager::UpdatePlayedLevels() { AddOneAndSave(GameUtils::PLAYED_LEVELS); }
 
 void GameManager::UpdateTotalGuns() {
-  int total = AddOneTo(GameUtils::TOTAL_GUNS);
+  int total = AddOneAndSave(GameUtils::TOTAL_GUNS);
   engine().log().Write("Total Bikes" + std::to_string(total));
 }
 
 void GameManager::UpdateTotalPaintBalls() {
-  int total = AddOneTo(GameUtils::TOTAL_PAINTBALLS);
+  int total = AddOneAndSave(GameUtils::TOTAL_PAINTBALLS);
   engine().log().Write("Total Bikes" + std::to_string(total));
 }
 
-void GameManager::UpdateTotalGamePlayTime() { AddOneTo(GameUtils::TOTAL_TIME_IN_GAME); }
+// The one save that may finish in the background: it comes every second, and a kill
+// loses at most that second, so no frame waits for its flush.
+void GameManager::UpdateTotalGamePlayTime() {
+  AddOneTo(GameUtils::TOTAL_TIME_IN_GAME);
+  store().SaveInBackground();
+}
 
 int GameManager::GetTotalGameOvers() { return store().GetInt(GameUtils::TOTAL_GAME_OVERS, 0); }
 int GameManager::GetTotalCash() { return store().GetInt(GameUtils::TAG_CURRENCY, 0); }

@@ -1,5 +1,8 @@
 #pragma once
 // Store key names and the starting cash, shared by every screen that reads or writes the store.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace hf {
@@ -24,5 +27,12 @@ class GameUtils {
 // A gun, paint or level is locked in the store under its name followed by "IsLocked"
 // (0 = unlocked; 1 or missing = locked).
 inline std::string LockKeyOf(const std::string& itemName) { return itemName + GameUtils::TAG_IS_LOCKED; }
+
+// Stored numbers can be anything (an edited or damaged store): sums stop at the ends of
+// the 32-bit range instead of overflowing.
+inline int32_t SaturatingAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace hf

@@ -25,7 +25,8 @@ std::string ParsePrint(const std::vector<Token>& args, Step& out) {
   out = [expr](DriverContext& ctx) {
     Reading r = expr.read(ctx);
     if (!r.ok()) return r.error;
-    ctx.out() << expr.text << " = " << DriverText(r.value) << "\n";
+    // Flushed: whoever watches the output live (the kill tests) sees the line as it is made.
+    ctx.out() << expr.text << " = " << DriverText(r.value) << std::endl;
     return std::string();
   };
   return "";

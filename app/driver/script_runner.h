@@ -1,5 +1,6 @@
 #pragma once
 // The automation driver: plays the game from a script (docs/driver.md).
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -7,6 +8,9 @@
 #include "app/game_session.h"
 
 namespace hf {
+
+// Scripts are a few KB; the cap keeps /dev/zero or a runaway file from filling memory.
+inline constexpr size_t kMaxScriptBytes = size_t{4} << 20;
 
 struct DriverOptions {
   bool verbose = false;

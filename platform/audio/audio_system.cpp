@@ -53,11 +53,15 @@ float AudioSystem::GainOf(const AudioSource& source) const {
 void AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot, VoiceShape shape) {
   if (!oneShot) StopVoices(source, false);
   const bool loop = !oneShot && source.loop;
-  if (!loop) played_.push_back(clip->name);
+  if (!loop) {
+    if (played_.size() >= 2 * kPlayedKept)
+      played_.erase(played_.begin(), played_.end() - static_cast<long>(kPlayedKept));
+    played_.push_back(clip->name);
+  }
   auto self = std::static_pointer_cast<AudioSource>(source.shared_from_this());
   shape.volumeScale = std::isfinite(shape.volumeScale) ? std::clamp(shape.volumeScale, 0.0f, 1.0f) : 0.0f;
   shape.pan = std::isfinite(shape.pan) ? std::clamp(shape.pan, -1.0f, 1.0f) : 0.0f;
-  voices_.push_back(Voice{self, std::move(clip), 0, loop, oneShot, shape});
+  voices_.push_back(Voice{self, std::move(clip), 0, loop, oneShot, shape, ++lastVoiceId_});
 }
 
 void AudioSystem::StopVoices(const AudioSource& source, bool alsoOneShots) {
@@ -85,7 +89,8 @@ void AudioSystem::MixInto(std::vector<VoiceMix>& mix) const {
   if (Silent()) return;
   for (auto& v : voices_)
     if (Sounding(v))
-      mix.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()) * v.shape.volumeScale, v.loop, v.shape.pan});
+      mix.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()) * v.shape.volumeScale, v.loop, v.shape.pan,
+                     v.id, v.clip});
 }
 
 std::vector<VoiceMix> AudioSystem::Mix() const {

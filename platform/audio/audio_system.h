@@ -36,8 +36,10 @@ class AudioSystem : public Service {
   void SetSilencedForFocus(bool silenced) { unfocused_ = silenced; }
   bool Silent() const { return paused_ || unfocused_; }
 
-  // Effects played since this engine started, in order, by clip name. Looping
-  // clips (music) are not effects and are left out.
+  // Effects played since this engine started, in order, by clip name: the
+  // newest, at least kPlayedKept of them (a long session plays without end).
+  // Looping clips (music) are not effects and are left out.
+  static constexpr size_t kPlayedKept = 512;
   const std::vector<std::string>& Played() const { return played_; }
 
   // Voices sounding now, over every source; one-shots each count.
@@ -65,6 +67,7 @@ class AudioSystem : public Service {
     bool loop = false;
     bool oneShot = false;
     VoiceShape shape;
+    uint64_t id = 0;
   };
   bool Sounding(const Voice& v) const;
   void MixInto(std::vector<VoiceMix>& mix) const;
@@ -78,6 +81,7 @@ class AudioSystem : public Service {
   std::unique_ptr<AudioOutput> output_;
   bool paused_ = false;
   bool unfocused_ = false;
+  uint64_t lastVoiceId_ = 0;
 };
 
 }  // namespace hf

@@ -1,7 +1,8 @@
 #include "platform/audio/wav_file.h"
 
-#include <fstream>
 #include <string_view>
+
+#include "platform/files/bounded_file.h"
 
 namespace hf {
 namespace {
@@ -43,24 +44,12 @@ struct WavError {
 };
 
 std::optional<Bytes> ReadCapped(const std::filesystem::path& file, std::string& problem) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) {
-    problem = "cannot read the file (" + ec.message() + ")";
+  BoundedRead read = ReadBoundedFile(file, static_cast<std::size_t>(kMaxWavFileBytes));
+  if (!read.bytes) {
+    problem = read.problem;
     return std::nullopt;
   }
-  if (size > kMaxWavFileBytes) {
-    problem = "file is larger than " + std::to_string(kMaxWavFileBytes) + " bytes";
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> data(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  if (!in || static_cast<std::uintmax_t>(in.gcount()) != size) {
-    problem = "cannot read the file";
-    return std::nullopt;
-  }
-  return Bytes(std::move(data));
+  return Bytes(std::vector<uint8_t>(read.bytes->begin(), read.bytes->end()));
 }
 
 // Walks the chunks inside the RIFF body; unknown chunks (LIST, fact, ...) are skipped.

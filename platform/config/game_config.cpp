@@ -3,8 +3,8 @@
 #include "platform/config/config_object.h"
 #include "platform/config/setting_checks.h"
 #include "platform/config/strict_json.h"
+#include "platform/files/bounded_file.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace hf {
@@ -107,27 +107,6 @@ ConfigResult Failure(const std::string& sourceName, const std::string& problem) 
   return {std::nullopt, sourceName + ": " + problem};
 }
 
-// Reads at most one byte past the cap, so a file that grows meanwhile is still caught.
-std::optional<std::string> ReadCapped(const std::filesystem::path& file, std::string& problem) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    problem = "cannot open the file";
-    return std::nullopt;
-  }
-  std::string text(kMaxConfigFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    problem = "cannot read the file";
-    return std::nullopt;
-  }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxConfigFileBytes) {
-    problem = "file is larger than " + std::to_string(kMaxConfigFileBytes) + " bytes";
-    return std::nullopt;
-  }
-  return text;
-}
-
 void ResolveCaFile(GameConfig& config, const std::filesystem::path& configFile) {
   std::string& caFile = config.crossPromotion.caFile;
   if (!caFile.empty() && std::filesystem::path(caFile).is_relative()) {
@@ -152,19 +131,14 @@ ConfigResult ParseGameConfig(const std::string& text, const std::string& sourceN
 ConfigResult LoadGameConfig(const std::filesystem::path& file) {
   const std::string sourceName = file.string();
   std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) {
+  if (!std::filesystem::exists(file, ec)) {
     return Failure(sourceName, "no such file");
   }
-  if (!std::filesystem::is_regular_file(status)) {
-    return Failure(sourceName, "not a regular file");
+  BoundedRead read = ReadBoundedFile(file, static_cast<size_t>(kMaxConfigFileBytes));
+  if (!read.bytes) {
+    return Failure(sourceName, read.problem);
   }
-  std::string problem;
-  const std::optional<std::string> text = ReadCapped(file, problem);
-  if (!text) {
-    return Failure(sourceName, problem);
-  }
-  ConfigResult result = ParseGameConfig(*text, sourceName);
+  ConfigResult result = ParseGameConfig(*read.bytes, sourceName);
   if (result.config) {
     ResolveCaFile(*result.config, file);
   }

@@ -5,6 +5,8 @@
 namespace hf {
 
 void Log::Write(const std::string& line) {
+  // Dropped a half at a time, so a line costs no more than a move on average.
+  if (lines_.size() >= 2 * kKept) lines_.erase(lines_.begin(), lines_.end() - static_cast<long>(kKept));
   lines_.push_back(line);
   if (echo_) echo_(line);
 }

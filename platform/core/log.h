@@ -1,5 +1,7 @@
 #pragma once
 // The diagnostic log: plain text lines that tests and the driver can read.
+// A long session writes without end, so only the newest lines are kept (at
+// least kKept, at most twice that); the echo sees every line.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@ namespace hf {
 
 class Log {
  public:
+  static constexpr size_t kKept = 4096;
   void Write(const std::string& line);
   const std::vector<std::string>& Lines() const { return lines_; }
   bool AnyContains(const std::string& text) const;

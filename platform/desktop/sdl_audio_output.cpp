@@ -3,14 +3,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/desktop/voice_mixer.h"
-
 namespace hf {
 
 namespace {
 constexpr int kRate = 44100;
-constexpr double kMaxQueuedSeconds = 0.15;  // more than this and a frame's sound is dropped
-constexpr double kLeadSeconds = 0.05;       // silence queued first, so the device never runs dry
 
 // Drivers that reach the sound card itself; with no card they fill stderr with errors.
 bool NeedsSoundCard(const std::string& driver) { return driver == "alsa" || driver == "sndio" || driver == "dsp"; }
@@ -44,35 +40,36 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& why) {
     why = SDL_GetError();
     return nullptr;
   }
+  std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput(kRate));
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = 1024;
-  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device == 0) {
+  want.callback = &SdlAudioOutput::Fill;
+  want.userdata = out.get();
+  // The device takes our format as it is: SDL converts for the hardware.
+  out->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (out->device_ == 0) {
     why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput(device, kRate));
-  std::vector<float> lead(static_cast<size_t>(kLeadSeconds * kRate) * 2, 0.0f);
-  SDL_QueueAudio(device, lead.data(), static_cast<Uint32>(lead.size() * sizeof(float)));
-  SDL_PauseAudioDevice(device, 0);
+  SDL_PauseAudioDevice(out->device_, 0);
   return out;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-  SDL_CloseAudioDevice(device_);
+  if (device_) SDL_CloseAudioDevice(device_);  // waits for a running callback to end
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioOutput::Render(const std::vector<VoiceMix>& voices, double seconds) {
-  int frames = clock_.FramesFor(seconds);
-  double queued = SDL_GetQueuedAudioSize(device_) / (2.0 * sizeof(float) * rate_);
-  if (frames <= 0 || queued > kMaxQueuedSeconds) return;
-  MixVoices(voices, frames, rate_, mix_);
-  SDL_QueueAudio(device_, mix_.data(), static_cast<Uint32>(mix_.size() * sizeof(float)));
+// SDL's audio thread.
+void SdlAudioOutput::Fill(void* self, Uint8* bytes, int length) {
+  auto frames = static_cast<int>(static_cast<size_t>(length) / (2 * sizeof(float)));
+  static_cast<SdlAudioOutput*>(self)->stream_.Pull(reinterpret_cast<float*>(bytes), frames);
 }
+
+void SdlAudioOutput::Render(const std::vector<VoiceMix>& voices, double seconds) { stream_.Render(voices, seconds); }
 
 }  // namespace hf

@@ -1,7 +1,7 @@
 #pragma once
 // The audio system's output on an SDL2 sound device. Each frame's voices are
-// mixed on the main thread and queued; the queue is kept short, so sound
-// stays within a few frames of the picture.
+// handed to a VoiceStream, which SDL's audio thread mixes from whenever the
+// device wants sound, so a stalled frame is never heard as a gap.
 #include <SDL.h>
 
 #include <memory>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/audio/audio_output.h"
-#include "platform/audio/sample_clock.h"
+#include "platform/desktop/voice_stream.h"
 
 namespace hf {
 
@@ -24,12 +24,11 @@ class SdlAudioOutput : public AudioOutput {
   void Render(const std::vector<VoiceMix>& voices, double seconds) override;
 
  private:
-  SdlAudioOutput(SDL_AudioDeviceID device, int rate) : device_(device), rate_(rate) {}
+  explicit SdlAudioOutput(int rate) : stream_(rate) {}
+  static void Fill(void* self, Uint8* bytes, int length);
 
-  SDL_AudioDeviceID device_;
-  int rate_;
-  SampleClock clock_{rate_};
-  std::vector<float> mix_;
+  SDL_AudioDeviceID device_ = 0;
+  VoiceStream stream_;
 };
 
 }  // namespace hf

@@ -35,11 +35,12 @@ class Service {
 };
 
 // Where the store's saves are written: on the main thread as Save() is called, or on one
-// I/O thread. Waited: each save is waited for, so that a run repeats exactly, files and
-// all; the window never waits. Repeatable (the automation driver, the demo): a healthy
-// disk is never waited for; while the disk is told to fail, or until a save lands after a
-// failed one, each save is waited for, so that failures and their end show in the same
-// frame of every run; the driver waits for the writes where it reads or changes the disk.
+// I/O thread. Either way Save() returns once its write is on disk; only SaveInBackground()
+// (the play-time tick) may finish later. Waited: those are waited for too, so that a run
+// repeats exactly, files and all; the window never waits for them. Repeatable (the
+// automation driver, the demo): waited for only while the disk is told to fail, or until a
+// save lands after a failed one, so that failures and their end show in the same frame of
+// every run; the driver waits for the writes where it reads or changes the disk.
 enum class SaveWriting { OnMainThread, InBackground, InBackgroundWaited, InBackgroundRepeatable };
 
 struct EngineOptions {

@@ -11,6 +11,7 @@ DesktopRenderer::DesktopRenderer() { FollowRange(); }
 DesktopRenderer::~DesktopRenderer() = default;
 
 void DesktopRenderer::Draw(const World& world, const ScreenShape& shape) {
+  StartGpuCount();
   if (shape.width <= 0 || shape.height <= 0 || shape.Portrait()) {
     glViewport(0, 0, std::max(shape.width, 0), std::max(shape.height, 0));
     glClearColor(0, 0, 0, 1);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gl/gpu_counters.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
 #include "platform/render/dynamic_resolution.h"
@@ -47,6 +48,8 @@ class DesktopRenderer {
   }
   // The scale the 3D of the next picture is drawn at.
   float RenderScale() const { return dynamicOn_ ? dynamic_.Scale() : dynamic_.Range().ceiling; }
+  // What the last picture asked of the GPU (draw calls, triangles, switches, pixels shaded).
+  GpuCounters LastGpuCount() const { return GpuCount(); }
   PixelSize LastRenderSize() const { return scene_ ? scene_->LastRenderSize() : clearedSize_; }
   // Why texts are not drawn, or empty.
   const std::string& TextProblem() const { return ui_.TextProblem(); }

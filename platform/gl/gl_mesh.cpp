@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/gl/gpu_counters.h"
+
 namespace hf {
 
 GlMesh::GlMesh(const MeshData& data) : count_(static_cast<GLsizei>(data.indices.size())) {
@@ -32,7 +34,14 @@ GlMesh::~GlMesh() {
 
 void GlMesh::Draw() const {
   glBindVertexArray(vao_);
+  CountDraw(count_ / 3);
   glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_SHORT, nullptr);
+  glBindVertexArray(0);
+}
+
+void GlMesh::DrawBoundInstances(int instances) const {
+  CountDraw(static_cast<int64_t>(count_ / 3) * instances);
+  glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_SHORT, nullptr, instances);
   glBindVertexArray(0);
 }
 

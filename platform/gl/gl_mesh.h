@@ -14,6 +14,10 @@ class GlMesh {
   GlMesh& operator=(const GlMesh&) = delete;
 
   void Draw() const;
+  // Many copies in one draw: Bind, point the per-copy attributes (locations 2 and up) at their buffer, then
+  // DrawBoundInstances.
+  void Bind() const { glBindVertexArray(vao_); }
+  void DrawBoundInstances(int instances) const;
 
  private:
   GLuint vao_ = 0, vertices_ = 0, indices_ = 0;

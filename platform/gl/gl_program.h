@@ -1,6 +1,7 @@
 #pragma once
 // A linked GLSL ES 3.00 program; a compile or link failure throws with GL's log.
 #include "platform/gl/gl.h"
+#include "platform/gl/gpu_counters.h"
 
 namespace hf {
 
@@ -11,7 +12,10 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  void Use() const { glUseProgram(id_); }
+  void Use() const {
+    CountProgram(id_);
+    glUseProgram(id_);
+  }
   GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
  private:

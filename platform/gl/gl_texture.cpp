@@ -1,9 +1,12 @@
 #include "platform/gl/gl_texture.h"
 
+#include "platform/gl/gpu_counters.h"
+
 namespace hf {
 
 GlTexture::GlTexture(int width, int height, const uint8_t* rgba, int rowPixels) : width_(width), height_(height) {
   glGenTextures(1, &id_);
+  CountTexture(id_);
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);

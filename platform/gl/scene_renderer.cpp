@@ -1,10 +1,12 @@
 #include "platform/gl/scene_renderer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/gl/gpu_counters.h"
 #include "platform/gl/scene_view.h"
 
 namespace hf {
@@ -17,19 +19,24 @@ namespace {
 constexpr const char* kVersion = "#version 300 es\n";
 constexpr const char* kDetailed = "#define DETAILED 1\n";
 
+// One draw per kind of mesh: each copy brings its pose, its normals' turn and its colour as attributes.
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;  // rgb and emission
+uniform mat4 uViewProjection;
 uniform vec3 uEye;
 out vec3 vNormal;
 out vec3 vToEye;
+flat out vec4 vColor;
 void main() {
-  vNormal = uNormalMatrix * aNormal;
-  vToEye = uEye - (uModel * vec4(aPosition, 1.0)).xyz;
-  gl_Position = uMvp * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vNormal = aNormalMatrix * aNormal;
+  vToEye = uEye - world.xyz;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
 }
 )";
 
@@ -37,8 +44,7 @@ constexpr const char* kFragmentShader = R"(
 precision mediump float;
 in vec3 vNormal;
 in vec3 vToEye;
-uniform vec3 uColor;
-uniform float uEmission;
+flat in vec4 vColor;
 uniform vec3 uTowardLight;
 uniform vec3 uRadiance;
 uniform vec3 uAmbient;
@@ -49,6 +55,7 @@ uniform vec3 uFog;  // where the haze starts, 1 / its depth, how much of it at i
 uniform vec4 uTint;
 out vec4 outColor;
 void main() {
+  vec3 base = vColor.rgb;
   vec3 n = normalize(vNormal);
   float facing = max(dot(n, uTowardLight), 0.0);
   float away = length(vToEye);
@@ -60,11 +67,11 @@ void main() {
   float h2 = highlight * highlight, h4 = h2 * h2, h8 = h4 * h4;
   float rim = 1.0 - max(dot(n, toEye), 0.0);
   vec3 shine = uRadiance * (h8 * h8 * h8 * 0.15 * facing) + uSkyFill * (rim * rim * rim * 0.2);
-  vec3 lit = uColor * (fill + uRadiance * facing) + shine;
+  vec3 lit = base * (fill + uRadiance * facing) + shine;
 #else
-  vec3 lit = uColor * (uAmbient + uRadiance * facing);
+  vec3 lit = base * (uAmbient + uRadiance * facing);
 #endif
-  vec3 c = mix(lit, uColor, uEmission);
+  vec3 c = mix(lit, base, vColor.a);
   float haze = clamp((away - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
   // Clamped first, as the picture would be before a tint quad blended over it.
   outColor = vec4(mix(clamp(mix(c, uFogColor, haze), 0.0, 1.0), uTint.rgb, uTint.a), 1.0);
@@ -82,11 +89,7 @@ Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 SceneRenderer::LightProgram::LightProgram(const char* defines)
     : program(Source(defines, kVertexShader).c_str(), Source(defines, kFragmentShader).c_str()),
-      mvp(program.Uniform("uMvp")),
-      model(program.Uniform("uModel")),
-      normalMatrix(program.Uniform("uNormalMatrix")),
-      color(program.Uniform("uColor")),
-      emission(program.Uniform("uEmission")),
+      viewProjection(program.Uniform("uViewProjection")),
       towardLight(program.Uniform("uTowardLight")),
       radiance(program.Uniform("uRadiance")),
       ambient(program.Uniform("uAmbient")),
@@ -97,7 +100,9 @@ SceneRenderer::LightProgram::LightProgram(const char* defines)
       fog(program.Uniform("uFog")),
       tint(program.Uniform("uTint")) {}
 
-SceneRenderer::SceneRenderer() : plain_(""), detailed_(kDetailed) {}
+SceneRenderer::SceneRenderer() : plain_(""), detailed_(kDetailed) { glGenBuffers(1, &instanceBuffer_); }
+
+SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
 
 const GlMesh& SceneRenderer::MeshFor(PrimitiveMesh mesh, MeshDetail detail) {
   auto& slot = meshes_[{mesh, detail}];
@@ -131,6 +136,8 @@ void SceneRenderer::Draw(const World& world, const Viewport& viewport, const Qua
   lastSize_ = size;
   bool offscreen = size.width != viewport.width || size.height != viewport.height || quality.antiAliasSamples > 1;
   Camera* camera = ViewingCamera(world);
+  CountPixels(static_cast<int64_t>(size.width) * size.height * std::max(1, quality.antiAliasSamples));
+  if (offscreen) CountPixels(static_cast<int64_t>(viewport.width) * viewport.height);  // the stretch
   if (offscreen) {
     // The scissor is in the window's pixels; the off-screen picture has its own.
     glDisable(GL_SCISSOR_TEST);
@@ -173,7 +180,8 @@ void SceneRenderer::DrawScene(const Camera& camera, float aspect, const QualityP
   SetLight(light, *world_, activeSky_);
   glUniform3fv(light.eye, 1, glm::value_ptr(eye));
   glUniform4f(light.tint, tint.r, tint.g, tint.b, std::clamp(tint.a, 0.0f, 1.0f));
-  for (auto& d : draws_) DrawRenderer(light, d, viewProjection);
+  glUniformMatrix4fv(light.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  DrawBatches();
   glDisable(GL_CULL_FACE);
   // After the solid shapes, on the far plane: the pixels they cover are not shaded for the sky.
   if (activeSky_) sky_.Draw(*activeSky_, viewProjection, eye, tint);
@@ -213,20 +221,71 @@ void SceneRenderer::SetLight(const LightProgram& program, const World& world, co
   glUniform3fv(program.fog, 1, glm::value_ptr(fog));
 }
 
-void SceneRenderer::DrawRenderer(const LightProgram& program, const Drawn& drawn, const glm::mat4& viewProjection) {
-  const MeshRenderer& renderer = *drawn.renderer;
-  const ModelTransform& transform = drawn.transform;
-  Color c = renderer.material ? renderer.material->color() : Color{1, 1, 1, 1};
-  float emission = renderer.material ? std::clamp(renderer.material->emission, 0.0f, 1.0f) : 0.0f;
-  glm::mat4 mvp = viewProjection * transform.model;
-  glUniformMatrix4fv(program.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-  glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(transform.model));
-  glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(transform.normal));
-  glUniform3f(program.color, c.r, c.g, c.b);
-  glUniform1f(program.emission, emission);
-  // The view flips Z (scene files look along +Z, GL along -Z), so outward faces wind clockwise on screen.
-  glFrontFace(transform.mirrored ? GL_CCW : GL_CW);
-  MeshFor(renderer.mesh, DetailFor(renderer.mesh, transform.model)).Draw();
+// The renderers gathered by kind of mesh (its shape, its cut and which way its faces wind), each kind in the order
+// of its nearest member, the members nearest first: one draw per kind, however many enemies and splats.
+void SceneRenderer::DrawBatches() {
+  for (auto& batch : batches_) batch.instances.clear();
+  size_t used = 0;
+  for (const auto& drawn : draws_) {
+    const MeshRenderer& renderer = *drawn.renderer;
+    const ModelTransform& transform = drawn.transform;
+    BatchKey key{renderer.mesh, DetailFor(renderer.mesh, transform.model), transform.mirrored};
+    size_t b = 0;
+    while (b < used && !(batches_[b].key == key)) ++b;
+    if (b == used) {
+      if (used == batches_.size()) batches_.emplace_back();
+      batches_[used].key = key;
+      ++used;
+    }
+    Color c = renderer.material ? renderer.material->color() : Color{1, 1, 1, 1};
+    float emission = renderer.material ? std::clamp(renderer.material->emission, 0.0f, 1.0f) : 0.0f;
+    Instance instance;
+    std::copy_n(glm::value_ptr(transform.model), 16, instance.model);
+    std::copy_n(glm::value_ptr(transform.normal), 9, instance.normal);
+    instance.color[0] = c.r, instance.color[1] = c.g, instance.color[2] = c.b, instance.color[3] = emission;
+    batches_[b].instances.push_back(instance);
+  }
+  instances_.clear();
+  for (size_t b = 0; b < used; ++b)
+    instances_.insert(instances_.end(), batches_[b].instances.begin(), batches_[b].instances.end());
+  if (instances_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+               GL_STREAM_DRAW);
+  size_t first = 0;
+  for (size_t b = 0; b < used; ++b) {
+    const auto& batch = batches_[b];
+    // The view flips Z (scene files look along +Z, GL along -Z), so outward faces wind clockwise on screen.
+    glFrontFace(batch.key.mirrored ? GL_CCW : GL_CW);
+    const GlMesh& mesh = MeshFor(batch.key.mesh, batch.key.detail);
+    mesh.Bind();
+    PointInstanceAttributes(first);
+    mesh.DrawBoundInstances(static_cast<int>(batch.instances.size()));
+    first += batch.instances.size();
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// Locations 2-5 the model matrix's columns, 6-8 the normal matrix's, 9 the colour; one step per copy.
+void SceneRenderer::PointInstanceAttributes(size_t first) {
+  // Bound here: making a mesh on first use binds its own vertex buffer.
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  constexpr auto kStride = static_cast<GLsizei>(sizeof(Instance));
+  auto at = [&](size_t offset) { return reinterpret_cast<const void*>(first * sizeof(Instance) + offset); };
+  for (GLuint i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(2 + i);
+    glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Instance, model) + i * 4 * sizeof(float)));
+    glVertexAttribDivisor(2 + i, 1);
+  }
+  for (GLuint i = 0; i < 3; ++i) {
+    glEnableVertexAttribArray(6 + i);
+    glVertexAttribPointer(6 + i, 3, GL_FLOAT, GL_FALSE, kStride,
+                          at(offsetof(Instance, normal) + i * 3 * sizeof(float)));
+    glVertexAttribDivisor(6 + i, 1);
+  }
+  glEnableVertexAttribArray(9);
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Instance, color)));
+  glVertexAttribDivisor(9, 1);
 }
 
 }  // namespace hf

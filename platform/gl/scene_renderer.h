@@ -27,6 +27,9 @@ class World;
 class SceneRenderer {
  public:
   SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
   // Clears the viewport (black with no camera) and draws the scene into it.
   // `tint` is blended over everything drawn, by its alpha (a UI tint that covers the screen).
   void Draw(const World& world, const Viewport& viewport, const QualityPreset& quality, const Color& tint);
@@ -42,8 +45,7 @@ class SceneRenderer {
   struct LightProgram {
     explicit LightProgram(const char* defines);
     GlProgram program;
-    GLint mvp, model, normalMatrix, color, emission, towardLight, radiance, ambient, skyFill, groundFill, eye, fogColor,
-        fog, tint;
+    GLint viewProjection, towardLight, radiance, ambient, skyFill, groundFill, eye, fogColor, fog, tint;
   };
   // A renderer with the pose it is drawn at and its distance from the eye.
   struct Drawn {
@@ -54,7 +56,24 @@ class SceneRenderer {
   void DrawScene(const Camera& camera, float aspect, const QualityPreset& quality, const Color& tint);
   void SortNearestFirst();
   void SetLight(const LightProgram& program, const World& world, const Sky* sky);
-  void DrawRenderer(const LightProgram& program, const Drawn& drawn, const glm::mat4& viewProjection);
+  void DrawBatches();
+  void PointInstanceAttributes(size_t first);
+  // One copy of a mesh as the vertex shader reads it.
+  struct Instance {
+    float model[16];
+    float normal[9];
+    float color[4];  // rgb and emission
+  };
+  struct BatchKey {
+    PrimitiveMesh mesh;
+    MeshDetail detail;
+    bool mirrored;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct Batch {
+    BatchKey key{};
+    std::vector<Instance> instances;
+  };
 
   LightProgram plain_, detailed_;
   std::map<std::pair<PrimitiveMesh, MeshDetail>, std::unique_ptr<GlMesh>> meshes_;
@@ -69,6 +88,9 @@ class SceneRenderer {
   const World* world_ = nullptr;
   std::vector<const MeshRenderer*> renderers_;
   std::vector<Drawn> draws_;
+  std::vector<Batch> batches_;  // kept with their room from picture to picture
+  std::vector<Instance> instances_;
+  GLuint instanceBuffer_ = 0;
   std::vector<const BlobShadow*> blobs_;
   const Sky* activeSky_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/gl/gpu_counters.h"
+
 namespace hf {
 
 namespace {
@@ -65,6 +67,7 @@ void SkyPass::Draw(const Sky& sky, const glm::mat4& viewProjection, const Vec3& 
   glDepthMask(GL_FALSE);
   glDepthFunc(GL_LEQUAL);
   glBindVertexArray(vao_);
+  CountDraw(1);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glDepthFunc(GL_LESS);

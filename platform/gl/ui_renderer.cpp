@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/world.h"
+#include "platform/gl/gpu_counters.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -209,6 +210,8 @@ void UiRenderer::DrawQuad(const UiRect& rect, const UiRect& uv, const Color& tin
   }
   glUniform4f(pictured ? tint_ : solidTint_, tint.r, tint.g, tint.b, tint.a);
   if (pictured) texture.Bind();
+  CountDraw(2);
+  CountPixels(static_cast<int64_t>(std::abs((rect.x1 - rect.x0) * (rect.y1 - rect.y0))));
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);

@@ -1,8 +1,8 @@
 #include "platform/net/ca_bundle.h"
 
-#include <fstream>
-#include <sstream>
+#include <utility>
 
+#include "platform/files/bounded_file.h"
 #include "platform/net/curl_handles.h"
 
 namespace hf {
@@ -10,16 +10,15 @@ namespace hf {
 namespace {
 
 // A CA bundle is a few hundred KB; anything far bigger is not one.
-constexpr std::streamoff kMaxBundleBytes = 16 << 20;
+constexpr size_t kMaxBundleBytes = size_t{16} << 20;
 
+// The extra bundle's path comes from the settings file: a FIFO or a device there must not
+// hang or flood the first secure download.
 bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  std::streamoff size = in.tellg();
-  if (size < 0 || size > kMaxBundleBytes) return false;
-  in.seekg(0);
-  text.assign(static_cast<size_t>(size), '\0');
-  return static_cast<bool>(in.read(text.data(), size));
+  BoundedRead read = ReadBoundedFile(path, kMaxBundleBytes);
+  if (!read.bytes) return false;
+  text = std::move(*read.bytes);
+  return true;
 }
 
 std::string DefaultSystemBundle() {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/finished_decode.h"
 #include "platform/net/picture_formats.h"
 
 namespace hf {
@@ -21,18 +22,13 @@ struct Job {
   std::weak_ptr<PictureDecode> owner;
 };
 
-struct Finished {
-  PictureResult result;
-  std::weak_ptr<PictureDecode> owner;
-};
-
 }  // namespace
 
 struct PictureQueue::Impl {
   std::mutex mutex;
   std::condition_variable wake;
   std::deque<Job> jobs;
-  std::vector<Finished> finished;
+  std::vector<FinishedDecode> finished;
   bool stopping = false;
   size_t pending = 0;  // main thread only
   std::thread worker;
@@ -77,15 +73,12 @@ std::shared_ptr<PictureDecode> PictureQueue::Start(std::string bytes, const Pict
 }
 
 void PictureQueue::Poll() {
-  std::vector<Finished> ready;
+  std::vector<FinishedDecode> ready;
   {
     std::lock_guard lock(impl_->mutex);
     ready.swap(impl_->finished);
   }
-  for (Finished& done : ready) {
-    --impl_->pending;
-    if (auto decode = done.owner.lock()) decode->Finish(std::move(done.result));
-  }
+  impl_->pending -= HandOver(ready);
 }
 
 size_t PictureQueue::PendingCount() const { return impl_->pending; }

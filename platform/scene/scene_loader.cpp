@@ -10,7 +10,9 @@
 #include "platform/audio/audio_assets.h"
 #include "platform/core/reflection.h"
 #include "platform/engine/engine.h"
+#include "platform/files/bounded_file.h"
 #include "platform/render/material.h"
+#include "platform/scene/json_where.h"
 #include "platform/scene/scene_values.h"
 #include "platform/scene/scene_vars.h"
 #include "platform/ui/button.h"
@@ -30,6 +32,8 @@ constexpr int kMaxObjectNesting = 32;
 // copies, should not build a million objects.
 constexpr int64_t kMaxCopies = 1000;
 constexpr size_t kMaxSceneObjects = 20000;
+// Scene files are tens of KB; far bigger is not one of ours.
+constexpr size_t kMaxSceneFileBytes = size_t{8} << 20;
 // Keys of an object entry; "copies", "vars" and "step" only with a copy count.
 constexpr const char* kObjectKeys[] = {"name", "active",     "position", "rotation",         "scale",
                                        "rect", "components", "children", "surviveSceneLoads"};
@@ -344,11 +348,9 @@ class SceneBuilder {
 };
 
 std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneError(file.string() + ": cannot be read");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  BoundedRead read = ReadBoundedFile(file, kMaxSceneFileBytes);
+  if (!read.bytes) throw SceneError(file.string() + ": " + read.problem);
+  return std::move(*read.bytes);
 }
 
 json ParseJson(const std::string& text, const std::string& source) {
@@ -357,6 +359,11 @@ json ParseJson(const std::string& text, const std::string& source) {
     doc = json::parse(text);
   } catch (const json::parse_error& e) {
     throw SceneError(source + ": " + e.what());
+  } catch (const json::out_of_range&) {
+    // A number no double holds (1e400): say which object and field it was meant for.
+    JsonStop stop = FindJsonStop(text);
+    throw SceneError(source + (stop.object.empty() ? "" : ": object " + stop.object) + ": field \"" + stop.field +
+                     "\": the number " + stop.token + " is out of range (line " + std::to_string(stop.line) + ")");
   }
   if (JsonNesting(doc, kMaxSceneNesting) > kMaxSceneNesting)
     throw SceneError(source + ": lists and objects nest deeper than " + std::to_string(kMaxSceneNesting) + " levels");

@@ -81,8 +81,8 @@ int OpenForWrite(const std::filesystem::path& path, bool& created, FileFaults* f
   return fd;
 }
 
-// A name that exists but opens to nothing: a link whose target is gone.
-bool IsDanglingLink(const std::filesystem::path& path) {
+// A name that exists but opens to nothing: a link whose target is gone, or a loop of links.
+bool IsLink(const std::filesystem::path& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
@@ -125,8 +125,12 @@ FileRead ReadWholeFile(const std::filesystem::path& path, size_t max_bytes, File
   UniqueFd fd(OpenForRead(path, faults));
   struct stat st {};
   bool missing = !fd.valid() && (errno == ENOENT || errno == ENOTDIR);
-  if (missing && IsDanglingLink(path)) {
+  // A loop of links never opens: damage to set aside, not a read that may work next time.
+  bool looped = !fd.valid() && errno == ELOOP;
+  if (missing && IsLink(path)) {
     r.error = "a link to nothing";
+  } else if (looped && IsLink(path)) {
+    r.error = "a loop of links";
   } else if (missing) {
     r.status = FileRead::Status::Missing;
   } else if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {

@@ -132,7 +132,11 @@ void PrefStore::Put(std::string_view key, PrefValue value) {
     values_.emplace(std::string(key), std::move(value));
 }
 
-bool PrefStore::Save() {
+bool PrefStore::Save() { return SaveNow(true); }
+
+bool PrefStore::SaveInBackground() { return SaveNow(false); }
+
+bool PrefStore::SaveNow(bool durable) {
   if (read_only_) {
     if (!std::exchange(refusal_logged_, true))
       Log("PrefStore: not saving: a store file could not be read when the game started");
@@ -144,7 +148,7 @@ bool PrefStore::Save() {
   if (queue_) {
     queue_->Exchange(snapshot_);
     bool failing = last_save_failed_ || (faults_ && faults_->Any());
-    bool wait = wait_ == Wait::EachSave || (wait_ == Wait::WhileDiskFails && failing);
+    bool wait = durable || wait_ == Wait::EachSave || (wait_ == Wait::WhileDiskFails && failing);
     return wait ? Flush() : true;
   }
   store::SaveResult result = writer_->Write(snapshot_);

@@ -50,20 +50,26 @@ class PrefStore {
   void SetString(std::string_view key, const std::string& v);
   void DeleteAll();  // memory only, like every write
 
-  // When it returns true the whole store is on disk and survives a power cut. On failure
-  // it logs and returns false; memory is unchanged and the previous save stays intact.
-  // With WriteInBackground() it only takes a snapshot and returns true once the write is
-  // queued; the outcome shows in LastSaveFailed() and the log after Poll() or Flush().
+  // When it returns true the whole store is on disk and survives a power cut, also with
+  // WriteInBackground(): the write then runs on the I/O thread while this waits for it. On
+  // failure it logs and returns false; memory is unchanged and the previous save stays intact.
   bool Save();
+  // A save that may finish after it returns (the once-a-second play-time tick, where a kill
+  // loses at most that second). With WriteInBackground() it hands a snapshot to the I/O
+  // thread and returns true once it is queued, waiting only as the Wait says; the outcome
+  // shows in LastSaveFailed() and the log after Poll() or Flush(). Without it, as Save().
+  bool SaveInBackground();
 
-  // Whether Save() waits for the I/O thread's write and returns its outcome.
+  // Whether SaveInBackground() waits for the I/O thread's write and returns its outcome
+  // (Save() always does):
   //   Never: the outcome shows after Poll() or Flush();
   //   EachSave: the files and the log come out the same on every run;
   //   WhileDiskFails: only while `faults` are set or the last save failed, so that a failure
   //   and the save that lands after it show in the same frame of every run; a healthy disk
   //   is never waited for.
   enum class Wait { Never, EachSave, WhileDiskFails };
-  // From now on saves are written and flushed on one I/O thread. Call before any Save().
+  // From now on saves are written and flushed on one I/O thread; a request made while a
+  // write is in flight folds into the next write. Call before any Save().
   void WriteInBackground(Wait wait = Wait::Never);
   // Waits until every save asked for so far is written; false when the last one failed.
   bool Flush();
@@ -90,6 +96,7 @@ class PrefStore {
   void Put(std::string_view key, PrefValue value);
   void Log(const std::string& line) const;
   void Note(const store::SaveResult& result);
+  bool SaveNow(bool durable);
 
   std::filesystem::path dir_;
   LogFn log_;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <iostream>
+#include <streambuf>
 
 #include "support/engine_fixture.h"
 
@@ -62,14 +66,44 @@ TEST(CommandLineTest, AnEmptyDataDirIsExit2AndTouchesNoProfile) {
   EXPECT_NE(err.find("--data-dir"), std::string::npos) << err;
 }
 
+// A device, a FIFO or a huge file is refused before it is read, so memory stays small
+// and nothing waits; the game never starts.
 TEST(CommandLineTest, UnreadableScriptsAreExit2) {
   auto dir = test::FreshDir("cli-script");
-  for (const std::string& script : {dir.string(), (dir / "missing.script").string()}) {
-    auto [code, err] = RunGame({"--headless", "--data-dir", (dir / "data").string(), "--script", script});
-    EXPECT_EQ(code, 2) << script;
-    EXPECT_NE(err.find("cannot read script"), std::string::npos) << err;
+  ASSERT_EQ(::mkfifo((dir / "fifo.script").c_str(), 0600), 0);
+  std::ofstream(dir / "huge.script").close();
+  std::filesystem::resize_file(dir / "huge.script", size_t{100} << 20);  // sparse: nothing written
+  struct Case {
+    std::string script, problem;
+  };
+  for (const auto& c :
+       {Case{dir.string(), "it is a folder"}, Case{(dir / "missing.script").string(), "cannot be opened"},
+        Case{"/dev/zero", "it is not a regular file"}, Case{(dir / "fifo.script").string(), "it is not a regular file"},
+        Case{(dir / "huge.script").string(), "it is larger than 4194304 bytes"}}) {
+    auto [code, err] = RunGame({"--headless", "--data-dir", (dir / "data").string(), "--script", c.script});
+    EXPECT_EQ(code, 2) << c.script;
+    EXPECT_NE(err.find("cannot read script " + c.script + ": "), std::string::npos) << err;
+    EXPECT_NE(err.find(c.problem), std::string::npos) << err;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "the game never started";
+}
+
+// `--script -` with /dev/zero on standard input.
+TEST(CommandLineTest, AnEndlessScriptOnStandardInputIsExit2) {
+  struct EndlessZeros : std::streambuf {
+    char zeros[4096] = {};
+    int_type underflow() override {
+      setg(zeros, zeros, zeros + sizeof zeros);
+      return 0;
+    }
+  } zeros;
+  auto dir = test::FreshDir("cli-script");
+  auto* was = std::cin.rdbuf(&zeros);
+  auto [code, err] = RunGame({"--headless", "--data-dir", (dir / "data").string(), "--script", "-"});
+  std::cin.rdbuf(was);
+  std::cin.clear();
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(err.find("cannot read script -: it is larger than"), std::string::npos) << err;
 }
 
 TEST(CommandLineTest, AReadableScriptRuns) {

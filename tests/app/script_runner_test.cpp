@@ -1,6 +1,10 @@
 // Running scripts: exit codes, the FAIL line, time, the store, call and set.
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "app/driver_test_support.h"
 #include "app/driver_test_types.h"
@@ -153,7 +157,24 @@ TEST_F(Runner, ErrorsFromTheGameFailTheLine) {
   auto run = Run("frames 1\nload-scene Nowhere\n");
   EXPECT_EQ(run.exit, 1);
   EXPECT_THAT(run.out, StartsWith("FAIL line 2: load-scene Nowhere: "));
-  EXPECT_THAT(run.out, HasSubstr("Nowhere.json: cannot be read"));
+  EXPECT_THAT(run.out, HasSubstr("Nowhere.json: cannot be opened"));
+}
+
+// A scene name that leads to a device, a FIFO or a huge file fails its line at once, with
+// the file and the reason, instead of filling memory or hanging the game.
+TEST_F(Runner, ASceneThatIsNoSmallRegularFileFailsItsLine) {
+  auto scenes = root_ / "assets" / "scenes";
+  std::filesystem::create_symlink("/dev/zero", scenes / "Zero.json");
+  ASSERT_EQ(::mkfifo((scenes / "Pipe.json").c_str(), 0600), 0);
+  std::ofstream(scenes / "Huge.json").close();
+  std::filesystem::resize_file(scenes / "Huge.json", size_t{100} << 20);  // sparse: nothing written
+  for (auto [scene, problem] :
+       {std::pair{"Zero", "Zero.json: is not a regular file"}, std::pair{"Pipe", "Pipe.json: is not a regular file"},
+        std::pair{"Huge", "Huge.json: is larger than 8388608 bytes"}}) {
+    auto run = Run(std::string("frames 1\nload-scene ") + scene + "\n");
+    EXPECT_EQ(run.exit, 1) << run.out;
+    EXPECT_THAT(run.out, HasSubstr(problem));
+  }
 }
 
 TEST_F(Runner, TheLogIsOnlyThisRunsLog) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/clock/device_clock.h"
 #include "platform/clock/iso8601.h"
 #include "platform/scene/scene_loader.h"
@@ -269,6 +271,43 @@ TEST_F(DailyRewardsTest, TheDebugOffsetMovesTheRewardsClockAndIsStoredWithTheCla
   EXPECT_EQ(SavedInt("DebugTime"), 25);
   EXPECT_EQ(SavedString("LastRewardTime"), shifted);
 }
+
+struct StoredOffsetCase {
+  const char* what;
+  int32_t stored;
+  const char* year;  // of the claim time written
+};
+
+class OutOfRangeDebugOffsetTest : public DailyRewardsTest, public ::testing::WithParamInterface<StoredOffsetCase> {};
+
+// A stored offset far out of range (a damaged or edited store) would overflow the clock's
+// ticks: the rewards' clock stops at the years a claim time can be written in, the panel
+// opens and a claim is paid and stored as a readable time (UBSan checks the arithmetic).
+TEST_P(OutOfRangeDebugOffsetTest, KeepsTheClockWithinTheWritableYears) {
+  const auto& c = GetParam();
+  engine().store().SetInt("DebugTime", c.stored);
+  auto& rewards = Open();
+  EXPECT_EQ(rewards.AvailableDay, 1);
+  int cash = Cash();
+  Claim();
+  EXPECT_EQ(Cash(), cash + 100);
+  auto stamp = SavedString("LastRewardTime");
+  EXPECT_EQ(stamp.rfind(c.year, 0), 0u) << stamp;
+  EXPECT_TRUE(ParseIso8601(stamp)) << stamp;
+  rewards.AdvanceDebugTime(c.stored);  // adds up without wrapping round
+  EXPECT_EQ(SavedInt("DebugTime"),
+            c.stored > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min());
+  Frames(1);
+  EXPECT_EQ(rewards.AvailableDay, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DailyRewards, OutOfRangeDebugOffsetTest,
+    ::testing::Values(StoredOffsetCase{"TwoBillionHoursAhead", 2'000'000'000, "9999-12-"},
+                      StoredOffsetCase{"LargestAhead", std::numeric_limits<int32_t>::max(), "9999-12-"},
+                      StoredOffsetCase{"TwoBillionHoursBack", -2'000'000'000, "0001-01-"},
+                      StoredOffsetCase{"LargestBack", std::numeric_limits<int32_t>::min(), "0001-01-"}),
+    [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(DailyRewardsTest, AClaimWithNothingDueChangesNothing) {
   auto& rewards = Open();

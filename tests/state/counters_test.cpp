@@ -1,5 +1,6 @@
 // The tallies kept in the store: each adds one, saves, and reads back through its accessor.
 #include <functional>
+#include <limits>
 
 #include "state/game_manager_fixture.h"
 
@@ -47,6 +48,25 @@ TEST_P(Counter, AddsOneSavesAndReadsBack) {
   GetParam().add(game);
   EXPECT_EQ(SavedInt(GetParam().key), 42);
   EXPECT_EQ(GetParam().read(game), 42);
+}
+
+// A stored tally at the top of its range (an edited store) stays there: no signed overflow.
+TEST_P(Counter, StopsAtTheLargestNumber) {
+  auto& game = StartGame();
+  StoreInts({{GetParam().key, std::numeric_limits<int32_t>::max()}});
+  GetParam().add(game);
+  EXPECT_EQ(GetParam().read(game), std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(Counters, CashStopsAtTheEndsOfItsRange) {
+  auto& game = StartGame();
+  game.UpdateCurrencyStatus(std::numeric_limits<int32_t>::max());
+  game.UpdateCurrencyStatus(500);
+  EXPECT_EQ(game.Currency, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(SavedInt("Curreny"), std::numeric_limits<int32_t>::max());
+  game.UpdateCurrencyStatus(std::numeric_limits<int32_t>::min());
+  game.UpdateCurrencyStatus(std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(game.Currency, std::numeric_limits<int32_t>::min());
 }
 
 INSTANTIATE_TEST_SUITE_P(

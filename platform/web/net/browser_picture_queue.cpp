@@ -1,6 +1,7 @@
 // The phone build's picture queue: the browser decodes (createImageBitmap on
 // the bytes as a blob, scaled to the slot, its pixels read back through an
-// OffscreenCanvas), outside the WebAssembly heap. Only the header is read in
+// OffscreenCanvas, or a canvas element where that is missing), outside the
+// WebAssembly heap. Only the header is read in
 // here, with the same checks as the window build's decoders; the heap only
 // ever holds the downloaded bytes and the scaled picture. One picture at a
 // time, as the window build's worker decodes them.
@@ -12,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/net/finished_decode.h"
 #include "platform/net/picture_header.h"
 #include "platform/net/picture_queue.h"
 
@@ -29,7 +31,15 @@ EM_JS(void, hf_browser_decode_picture, (int id, const char* bytes, int length, i
     stringToUTF8(why, text, size);
     _hf_picture_refused(id, text);
   };
-  if (typeof createImageBitmap === "undefined" || typeof OffscreenCanvas === "undefined") {
+  var canvasOf = function(w, h) {
+    if (typeof OffscreenCanvas !== "undefined") return new OffscreenCanvas(w, h);
+    var element = document.createElement("canvas");
+    element.width = w;
+    element.height = h;
+    return element;
+  };
+  if (typeof createImageBitmap === "undefined" ||
+      (typeof OffscreenCanvas === "undefined" && typeof document === "undefined")) {
     refuse("no picture decoder here (createImageBitmap is missing)");
     return;
   }
@@ -41,9 +51,10 @@ EM_JS(void, hf_browser_decode_picture, (int id, const char* bytes, int length, i
     resizeHeight: height,
     resizeQuality: "high"
   }).then(function(bitmap) {
-    var canvas = new OffscreenCanvas(width, height);
-    var context = canvas.getContext("2d");
-    context.drawImage(bitmap, 0, 0);
+    var context = canvasOf(width, height).getContext("2d");
+    // A browser that ignores the resize options gives the whole picture: the canvas scales it then.
+    context.imageSmoothingQuality = "high";
+    context.drawImage(bitmap, 0, 0, width, height);
     bitmap.close();
     var pixels = context.getImageData(0, 0, width, height).data;
     var out = _malloc(pixels.length);
@@ -62,14 +73,9 @@ struct Job {
   std::weak_ptr<PictureDecode> owner;
 };
 
-struct Finished {
-  PictureResult result;
-  std::weak_ptr<PictureDecode> owner;
-};
-
 // What the browser's answers land in, between frames.
 struct Inbox {
-  std::vector<Finished> finished;
+  std::vector<FinishedDecode> finished;
   std::weak_ptr<PictureDecode> current;
   int currentId = 0;  // 0 while the browser decodes nothing for this queue
 };
@@ -141,12 +147,9 @@ std::shared_ptr<PictureDecode> PictureQueue::Start(std::string bytes, const Pict
 }
 
 void PictureQueue::Poll() {
-  std::vector<Finished> ready;
+  std::vector<FinishedDecode> ready;
   ready.swap(impl_->inbox.finished);
-  for (Finished& done : ready) {
-    --impl_->pending;
-    if (auto decode = done.owner.lock()) decode->Finish(std::move(done.result));
-  }
+  impl_->pending -= HandOver(ready);
   impl_->StartNext();
 }
 

@@ -50,6 +50,22 @@ TEST_F(AudioSourceTest, StopSilencesEverythingTheSourcePlays) {
   EXPECT_EQ(audio().PlayingClipNames(), (Names{"Success"}));
 }
 
+// A long session plays effects without end: the list keeps the newest, in order, and stays bounded.
+TEST_F(AudioSourceTest, ThePlayedListKeepsTheNewestEffectsOnly) {
+  auto& source = MakeSource();
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  for (int i = 0; i < 7; ++i) clips.push_back(TestClip("Effect" + std::to_string(i), 0.01));
+  const size_t total = 5 * AudioSystem::kPlayedKept + 3;
+  for (size_t i = 0; i < total; ++i) source.PlayOneShot(clips[i % clips.size()]);
+  const auto& played = audio().Played();
+  EXPECT_GE(played.size(), AudioSystem::kPlayedKept);
+  EXPECT_LE(played.size(), 2 * AudioSystem::kPlayedKept);
+  for (size_t i = 0; i < played.size(); ++i) {
+    size_t n = total - played.size() + i;
+    ASSERT_EQ(played[i], "Effect" + std::to_string(n % clips.size())) << i;
+  }
+}
+
 TEST_F(AudioSourceTest, AnEffectEndsWhenItsClipHasPlayedOut) {
   auto& source = MakeSource();
   source.PlayOneShot(TestClip("Success", 0.5));

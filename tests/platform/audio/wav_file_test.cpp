@@ -158,12 +158,15 @@ TEST_P(WavFileDamaged, IsRefusedWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(Cases, WavFileDamaged, testing::ValuesIn(kDamaged),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(WavFileTest, MissingFileOrFolderIsRefused) {
+TEST_F(WavFileTest, MissingFileFolderOrDeviceIsRefused) {
   std::string error;
   EXPECT_FALSE(ReadWav(dir_ / "absent.wav", &error));
-  EXPECT_EQ(error.rfind((dir_ / "absent.wav").string() + ": cannot read", 0), 0u) << error;
+  EXPECT_EQ(error.rfind((dir_ / "absent.wav").string() + ": cannot be opened", 0), 0u) << error;
   EXPECT_FALSE(ReadWav(dir_, &error));
-  EXPECT_EQ(error.rfind(dir_.string() + ": cannot read", 0), 0u) << error;
+  EXPECT_EQ(error, dir_.string() + ": is a folder");
+  fs::create_symlink("/dev/zero", dir_ / "zero.wav");
+  EXPECT_FALSE(ReadWav(dir_ / "zero.wav", &error));
+  EXPECT_EQ(error, (dir_ / "zero.wav").string() + ": is not a regular file");
 }
 
 TEST_F(WavFileTest, FileOverTheCapIsRefusedUnread) {
@@ -175,7 +178,7 @@ TEST_F(WavFileTest, FileOverTheCapIsRefusedUnread) {
   fs::resize_file(file, kMaxWavFileBytes + 1);
   std::string error;
   EXPECT_FALSE(ReadWav(file, &error));
-  EXPECT_EQ(error, file.string() + ": file is larger than 16777216 bytes");
+  EXPECT_EQ(error, file.string() + ": is larger than 16777216 bytes");
 }
 
 // --- The game's own sounds -------------------------------------------------------

@@ -56,7 +56,7 @@ TEST_F(LoadGameConfigTest, MissingFileIsAnError) {
 TEST_F(LoadGameConfigTest, FolderIsAnError) {
   const ConfigResult result = LoadGameConfig(dir_);
   EXPECT_FALSE(result.config);
-  EXPECT_EQ(result.error, dir_.string() + ": not a regular file");
+  EXPECT_EQ(result.error, dir_.string() + ": is a folder");
 }
 
 TEST_F(LoadGameConfigTest, UnreadableFileIsAnError) {
@@ -67,7 +67,7 @@ TEST_F(LoadGameConfigTest, UnreadableFileIsAnError) {
   }
   const ConfigResult result = LoadGameConfig(file);
   EXPECT_FALSE(result.config);
-  EXPECT_EQ(result.error, file.string() + ": cannot open the file");
+  EXPECT_EQ(result.error, file.string() + ": cannot be opened (Permission denied)");
 }
 
 TEST_F(LoadGameConfigTest, SizeCapIsOneMebibyte) {
@@ -78,7 +78,7 @@ TEST_F(LoadGameConfigTest, SizeCapIsOneMebibyte) {
   const fs::path over = Write("over_cap.json", atCap + " ");
   const ConfigResult result = LoadGameConfig(over);
   EXPECT_FALSE(result.config);
-  EXPECT_EQ(result.error, over.string() + ": file is larger than 1048576 bytes");
+  EXPECT_EQ(result.error, over.string() + ": is larger than 1048576 bytes");
 }
 
 TEST_F(LoadGameConfigTest, RelativeCaFileIsBesideTheConfig) {

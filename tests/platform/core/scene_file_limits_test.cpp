@@ -122,7 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"TooManyCopies", R"([{"copies": 100000000, "name": "C{n}"}])", {"copies"}},
         TypeCase{"CopiesInsideCopies", R"([{"copies": 1000, "name": "A{n}", "children": [{"copies": 1000, "name": "B{n}"}]}])",
                  {"object A20", "more than 20000 objects"}},
-        TypeCase{"UnknownKeyInACopy", R"([{"copies": 2, "name": "C{n}", "colour": 1}])", {"object C{n}", "colour"}}),
+        TypeCase{"UnknownKeyInACopy", R"([{"copies": 2, "name": "C{n}", "colour": 1}])", {"object C{n}", "colour"}},
+        // Numbers no double holds stop the parser itself; the message still names where.
+        TypeCase{"NumberBeyondADouble", R"([{"name": "P", "components": [{"type": "LifecycleProbe", "fields": {"counter": 1e400}}]}])",
+                 {"object P", "field \"components[0].fields.counter\"", "1e400 is out of range", "line 1"}},
+        TypeCase{"NegativeBeyondInAChild", R"([{"name": "P", "children": [{"name": "C",
+                   "position": [0, -1e400]}]}])", {"object P/C", "field \"position[1]\"", "-1e400", "line 2"}},
+        TypeCase{"BeyondBeforeAnyName", R"([{"position": [1e999], "name": "Late"}])",
+                 {"field \"objects[0].position[0]\"", "1e999"}}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 

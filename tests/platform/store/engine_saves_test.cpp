@@ -1,5 +1,5 @@
-// The engine's saves as the window has them: on the I/O thread, never waited for by a
-// frame, and waited for by an orderly quit.
+// The engine's background saves as the window has them: on the I/O thread, not waited
+// for by a frame, and waited for by an orderly quit.
 #include "support/engine_fixture.h"
 
 namespace hf::test {
@@ -18,7 +18,7 @@ class EngineBackgroundSaves : public EngineFixture {
 TEST_F(EngineBackgroundSaves, AnOrderlyQuitWaitsForTheLastSave) {
   for (int32_t n = 1; n <= 50; ++n) {
     engine().store().SetInt("n", n);
-    EXPECT_TRUE(engine().store().Save());  // handed over, not waited for
+    EXPECT_TRUE(engine().store().SaveInBackground());  // handed over, not waited for
     Frames(1);
   }
   engine().store().SetInt("n", 51);  // written by the quit's own save
@@ -30,7 +30,7 @@ TEST_F(EngineBackgroundSaves, AnOrderlyQuitWaitsForTheLastSave) {
 
 TEST_F(EngineBackgroundSaves, AnEngineGoingAwayFinishesTheWriteInHand) {
   engine().store().SetInt("n", 7);
-  engine().store().Save();
+  engine().store().SaveInBackground();
   engine_.reset();
   EXPECT_EQ(PrefStore(dataDir_).GetInt("n"), 7);
 }

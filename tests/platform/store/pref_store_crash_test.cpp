@@ -47,8 +47,8 @@ struct Report {
   int32_t gen;
 };
 
-// Saves new generations until killed, telling `report_fd` about each one. On the I/O
-// thread a save is done once Flush() has returned.
+// Saves new generations until killed, telling `report_fd` about each one. A save is done
+// once Save() has returned, on the I/O thread too.
 [[noreturn]] void SaveUntilKilled(const fs::path& dir, int report_fd, bool background) {
   PrefStore store(dir);
   if (background) store.WriteInBackground();
@@ -56,7 +56,7 @@ struct Report {
     WriteGeneration(store, gen);
     Report begin{'B', gen};
     if (::write(report_fd, &begin, sizeof begin) != sizeof begin) ::_exit(4);  // the test is gone
-    if (!store.Save() || !store.Flush()) ::_exit(3);
+    if (!store.Save()) ::_exit(3);
     Report done{'D', gen};
     if (::write(report_fd, &done, sizeof done) != sizeof done) ::_exit(4);
   }

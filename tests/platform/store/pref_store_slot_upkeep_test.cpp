@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(NearTheEnd, PrefStoreGenerationWrap,
 class PrefStoreUpkeep : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(SaveFirstAndSecond(dir_.path())); }
-  void MakeDanglingLink(int slot) {
+  void MakeLink(int slot, const fs::path& target) {
     fs::remove(dir_.Slot(slot));
-    fs::create_symlink(dir_.File("gone") / "prefs", dir_.Slot(slot));
+    fs::create_symlink(target, dir_.Slot(slot));
   }
   size_t CopiesOf(const std::string& prefix) const {
     size_t n = 0;
@@ -75,30 +75,64 @@ class PrefStoreUpkeep : public ::testing::Test {
   LogLines log_;
 };
 
-TEST_F(PrefStoreUpkeep, ADanglingLinkFoundAtStartIsPutAsideAndSavesLand) {
-  MakeDanglingLink(0);
-  PrefStore store(dir_.path(), log_.Fn());
-  EXPECT_EQ(store.GetString("name"), "second");
-  ASSERT_EQ(log_.lines.size(), 1u);
-  EXPECT_NE(log_.lines[0].find("prefs.a is damaged (a link to nothing)"), std::string::npos) << log_.lines[0];
-  EXPECT_TRUE(fs::is_symlink(dir_.File("prefs.a.damaged-1")));
-  for (const char* name : {"third", "fourth"}) {
-    store.SetString("name", name);
-    ASSERT_TRUE(store.Save());
+// A name that opens to nothing is damage, not a read that may work next time: it goes
+// aside, the other slot loads, and saves land (no read-only run).
+TEST_F(PrefStoreUpkeep, ALinkThatOpensToNothingFoundAtStartIsPutAsideAndSavesLand) {
+  struct Case {
+    const char* name;
+    const char* target;  // relative to the folder
+    const char* problem;
+  };
+  for (auto c :
+       {Case{"dangling", "gone/prefs", "a link to nothing"}, Case{"to itself", "prefs.a", "a loop of links"}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_.path());
+    ASSERT_NO_FATAL_FAILURE(SaveFirstAndSecond(dir_.path()));
+    MakeLink(0, c.target);
+    log_.lines.clear();
+    PrefStore store(dir_.path(), log_.Fn());
+    EXPECT_FALSE(store.ReadOnly());
+    EXPECT_EQ(store.GetString("name"), "second");
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_NE(log_.lines[0].find(std::string("prefs.a is damaged (") + c.problem + ")"), std::string::npos)
+        << log_.lines[0];
+    EXPECT_TRUE(fs::is_symlink(dir_.File("prefs.a.damaged-1")));
+    for (const char* name : {"third", "fourth"}) {
+      store.SetString("name", name);
+      ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(PrefStore(dir_.path()).GetString("name"), "fourth");
   }
-  EXPECT_EQ(PrefStore(dir_.path()).GetString("name"), "fourth");
 }
 
-TEST_F(PrefStoreUpkeep, ALinkToNothingAppearingDuringARunIsPutAsideAndTheSaveLands) {
+TEST_F(PrefStoreUpkeep, SlotsLinkedToEachOtherAreBothPutAsideAndTheNextSaveLands) {
+  MakeLink(0, "prefs.b");
+  MakeLink(1, "prefs.a");
   PrefStore store(dir_.path(), log_.Fn());
-  MakeDanglingLink(0);
-  store.SetString("name", "third");
-  ASSERT_TRUE(store.Save());
+  EXPECT_FALSE(store.ReadOnly());
   ASSERT_EQ(log_.lines.size(), 1u);
-  EXPECT_NE(log_.lines[0].find("prefs.a cannot be written"), std::string::npos) << log_.lines[0];
-  EXPECT_TRUE(fs::is_symlink(dir_.File("prefs.a.damaged-1")));
-  EXPECT_FALSE(fs::is_symlink(dir_.Slot(0)));
-  EXPECT_EQ(PrefStore(dir_.path()).GetString("name"), "third");
+  EXPECT_NE(log_.lines[0].find("starting from defaults"), std::string::npos) << log_.lines[0];
+  store.SetString("name", "fresh");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(PrefStore(dir_.path()).GetString("name"), "fresh");
+}
+
+TEST_F(PrefStoreUpkeep, ALinkThatOpensToNothingAppearingDuringARunIsPutAsideAndTheSaveLands) {
+  for (const char* target : {"gone/prefs", "prefs.a"}) {
+    SCOPED_TRACE(target);
+    fs::remove_all(dir_.path());
+    ASSERT_NO_FATAL_FAILURE(SaveFirstAndSecond(dir_.path()));
+    log_.lines.clear();
+    PrefStore store(dir_.path(), log_.Fn());
+    MakeLink(0, target);
+    store.SetString("name", "third");
+    ASSERT_TRUE(store.Save());
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_NE(log_.lines[0].find("prefs.a cannot be written"), std::string::npos) << log_.lines[0];
+    EXPECT_TRUE(fs::is_symlink(dir_.File("prefs.a.damaged-1")));
+    EXPECT_FALSE(fs::is_symlink(dir_.Slot(0)));
+    EXPECT_EQ(PrefStore(dir_.path()).GetString("name"), "third");
+  }
 }
 
 TEST_F(PrefStoreUpkeep, OnlyTheNewestSetAsideCopiesStay) {
