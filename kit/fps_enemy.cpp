@@ -37,6 +37,8 @@ void FpsEnemy::Reflect(TypeBuilder<FpsEnemy>& t) {
   HF_FIELD(t, Radius);
   HF_FIELD(t, Height);
   HF_FIELD(t, AlertRadius);
+  HF_FIELD(t, RepositionSeconds);
+  HF_FIELD(t, FlankSpread);
   HF_FIELD(t, PaintballMaterial);
   HF_FIELD(t, State);
   HF_METHOD(t, TakeDamage);
@@ -106,6 +108,7 @@ void FpsEnemy::Die() {
   seesPlayer_ = false;
   velocity_ = Vec3(0);
   if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->EnemyDied();
+  ReportKitEvent(engine(), KitEventKind::EnemyKilled, body_.b, {0, 0, 0}, true);
   BurstWithPaint(engine().Get<KitArena>());
 }
 
@@ -119,11 +122,22 @@ Capsule FpsEnemy::Body() const {
 
 Vec3 FpsEnemy::Eye() const { return body_.b; }
 
-Vec3 FpsEnemy::Ahead() const { return DirectionOf(YawOf(gameObject().WorldRotation()), 0); }
+// Both without an angle in between: ten enemies ask many times a frame, and the trigonometry was a tenth of it.
+Vec3 FpsEnemy::Ahead() const {
+  Vec3 flat = Flat(gameObject().WorldRotation() * Vec3(0, 0, 1));
+  float length = glm::length(flat);
+  return length > 1e-6f ? flat / length : Vec3(0, 0, 1);
+}
 
+// The turn about Y from +Z to the direction, from the half angle's cosine and sine.
 void FpsEnemy::Face(const Vec3& direction) {
   Vec3 flat = Flat(direction);
-  if (glm::length(flat) > 1e-3f) gameObject().SetWorldRotation(YawRotation(YawOf(flat)));
+  float length = glm::length(flat);
+  if (!(length > 1e-3f)) return;
+  float cosine = flat.z / length;
+  float halfCos = std::sqrt(std::max(0.0f, (1 + cosine) / 2)), halfSin = std::sqrt(std::max(0.0f, (1 - cosine) / 2));
+  if (flat.x < 0) halfSin = -halfSin;
+  gameObject().SetWorldRotation(glm::normalize(Quat(halfCos, 0, halfSin, 0)));
 }
 
 void FpsEnemy::Update() {
@@ -137,10 +151,17 @@ void FpsEnemy::Update() {
   auto next = NextEnemyState(State, senses);
   if (next != State) Enter(next, player, arena);
   if (player && State != EnemyState::Idle) {
+    idleFor_ = 0;
     Act(*player, arena, dt);
   } else {
     velocity_ = Vec3(0);
     WatchForStuck(false, arena, dt);
+    // Nobody stands about at range: after a short while it goes looking.
+    if (player && !player->IsDead() && RepositionSeconds > 0) {
+      if (idleLimit_ < 0) idleLimit_ = RepositionSeconds * engine().random().Range(0.67f, 1.33f);
+      idleFor_ += dt;
+      if (idleFor_ >= idleLimit_) Alert(), idleFor_ = 0, idleLimit_ = -1;
+    }
   }
 }
 
@@ -206,7 +227,7 @@ void FpsEnemy::Enter(EnemyState next, const FpsPlayer* player, KitArena& arena) 
       break;
     }
     case EnemyState::Chase:
-      PlanPath(arena, lastKnown_);
+      PlanApproach(arena);
       repathTimer_ = 1;
       break;
     case EnemyState::Search: {
@@ -244,8 +265,9 @@ void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
     case EnemyState::Chase: {
       repathTimer_ -= dt;
       detourLeft_ -= dt;
-      if (detourLeft_ <= 0 && (repathTimer_ <= 0 || (!path_.empty() && glm::distance(goal_, lastKnown_) > 1.5f))) {
-        PlanPath(arena, lastKnown_);
+      if (detourLeft_ <= 0 &&
+          (repathTimer_ <= 0 || (!path_.empty() && glm::distance(approachFor_, lastKnown_) > 1.5f))) {
+        PlanApproach(arena);
         repathTimer_ = 1;
       }
       Vec3 velocity = PathVelocity(MoveSpeed);
@@ -281,9 +303,9 @@ void FpsEnemy::Fight(const FpsPlayer& player, KitArena& arena, float dt) {
   if (distance < KeepDistance) {
     velocity -= ahead * MoveSpeed;
   } else if (distance > AttackRange) {
+    // Closing in, it keeps to its own side of the group's fan.
     detourLeft_ -= dt;
-    if (detourLeft_ <= 0 && (repathTimer_ <= 0 || path_.empty()))
-      PlanPath(arena, player.gameObject().WorldPosition()), repathTimer_ = 1;
+    if (detourLeft_ <= 0 && (repathTimer_ <= 0 || path_.empty())) PlanApproach(arena), repathTimer_ = 1;
     repathTimer_ -= dt;
     velocity = PathVelocity(MoveSpeed) + velocity * 0.3f;
   } else if (distance > AttackRange * 0.8f) {

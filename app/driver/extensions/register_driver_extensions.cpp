@@ -13,6 +13,8 @@ void RegisterDriverExtensions() {
   RegisterFrameExpressionExtension();
   RegisterKitBotCommandsExtension();
   RegisterKitCommandsExtension();
+  RegisterKitHudExpressionExtension();
+  RegisterMemoryExpressionExtension();
   RegisterQuitExpressionExtension();
   RegisterReadabilityExtension();
   RegisterTouchCommandsExtension();
