@@ -171,14 +171,19 @@ class WebGame {
     return nlohmann::json{{"x", pixel.x / canvas_->pixelRatio()}, {"y", pixel.y / canvas_->pixelRatio()}}.dump();
   }
 
-  // For the page's benchmark: the 3D's scale and size, and the canvas's size, of the last picture.
+  // For the page's benchmark: the 3D's scale and size, the canvas's size, and what the
+  // renderer counted of its GL calls, for the last picture.
   std::string Render() const {
     PixelSize size = renderer_.LastRenderSize();
+    GpuCounters gpu = renderer_.LastGpuCount();
     return nlohmann::json{{"scale", renderer_.RenderScale()},
                           {"width", size.width},
                           {"height", size.height},
                           {"canvasWidth", canvas_->width()},
-                          {"canvasHeight", canvas_->height()}}
+                          {"canvasHeight", canvas_->height()},
+                          {"drawCalls", gpu.drawCalls},
+                          {"triangles", gpu.triangles},
+                          {"pixelsShaded", gpu.pixelsShaded}}
         .dump();
   }
 

@@ -50,7 +50,9 @@ function describe(scene, preset, r) {
       `(${r.render.width}x${r.render.height} of ${r.render.canvasWidth}x${r.render.canvasHeight}), ` +
       `${fps.toFixed(1)} fps; a picture: ${k(per(r.gl.draws))} draw calls, ${k(per(r.gl.triangles))} triangles, ` +
       `${k(per(r.gl.programs))} program and ${k(per(r.gl.textures))} texture switches, ` +
-      `${(per(r.gl.pixels) / 1e6).toFixed(2)} Mpx shaded, ${(r.gl.busyMs / r.frames).toFixed(1)} ms main thread a frame`,
+      `${(per(r.gl.pixels) / 1e6).toFixed(2)} Mpx shaded, ${(r.gl.busyMs / r.frames).toFixed(1)} ms main thread a frame ` +
+      `(the renderer's own count of its last picture: ${k(r.render.drawCalls)} draw calls, ${k(r.render.triangles)} ` +
+      `triangles, ${(r.render.pixelsShaded / 1e6).toFixed(2)} Mpx)`,
   };
 }
 
