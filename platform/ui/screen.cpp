@@ -1,5 +1,7 @@
 #include "platform/ui/screen.h"
 
+#include <utility>
+
 #include "platform/audio/audio_system.h"
 
 namespace hf {
@@ -21,8 +23,11 @@ void Screen::SetSafeEdges(SafeEdges pixels) {
 }
 
 void Screen::SetFocused(bool focused) {
+  if (!focused) lostSinceFrame_ = true;
   focused_ = focused;
   engine_.Get<AudioSystem>().SetSilencedForFocus(!focused);
 }
+
+void Screen::BeginFrame() { lostThisFrame_ = std::exchange(lostSinceFrame_, false); }
 
 }  // namespace hf
