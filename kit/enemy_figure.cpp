@@ -17,6 +17,7 @@ void KitEnemyFigure::Reflect(TypeBuilder<KitEnemyFigure>& t) {
   HF_FIELD(t, PantsMaterial);
   HF_FIELD(t, MaskMaterial);
   HF_FIELD(t, GunMaterial);
+  HF_FIELD(t, SplatRimMaterial);
   HF_FIELD(t, StrideLength);
   HF_FIELD(t, SwingDegrees);
 }
@@ -137,6 +138,10 @@ void KitEnemyFigure::AdoptSplats() {
     if (glm::length(flat) > 1e-4f) flat = glm::normalize(flat) * kSplatDepth;
     p = {flat.x, std::clamp(p.y, kSplatBottom, kSplatTop), flat.z};
     child->transform().localScale *= 0.7f;
+    // Wider and a touch deeper than the paint, so it shows only as an edge round it.
+    if (SplatRimMaterial)
+      Part(engine().world(), child, "Rim", PrimitiveMesh::Sphere, {0, -0.35f, 0}, {1.22f, 0.9f, 1.22f},
+           SplatRimMaterial);
   }
 }
 

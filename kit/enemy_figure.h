@@ -21,6 +21,8 @@ class KitEnemyFigure : public Component {
   std::shared_ptr<Material> PantsMaterial;
   std::shared_ptr<Material> MaskMaterial;
   std::shared_ptr<Material> GunMaterial;
+  // A pale ring behind each splat kept on the figure, so every paint shows on the dark kit.
+  std::shared_ptr<Material> SplatRimMaterial;
   float StrideLength = 1.5f;  // metres of ground per full walk cycle
   float SwingDegrees = 34;    // legs' swing at a full walk
 

@@ -17,7 +17,9 @@ namespace {
 // A waypoint this close counts as reached.
 constexpr float kWaypointReached = 0.3f;
 // Enemies keep this much clear space between their bodies.
-constexpr float kPersonalSpace = 0.8f;
+constexpr float kPersonalSpace = 1.5f;
+// How hard a crowded enemy is pushed away, against its own pace.
+constexpr float kSeparationPush = 2.5f;
 // Not moved this far in kStuckSeconds while it wants to move: it is stuck.
 constexpr float kStuckDistance = 0.25f;
 constexpr float kStuckSeconds = 2;
@@ -26,6 +28,11 @@ constexpr float kDetourSeconds = 1.5f;
 // Cover is looked for on rings this far out, every kCoverStepDegrees.
 constexpr float kCoverRings[] = {2.0f, 3.5f, 5.0f, 7.0f};
 constexpr int kCoverStepDegrees = 30;
+// An approach ends this far from the player, as a fraction of the attack range.
+constexpr float kStandOff = 0.75f;
+
+// Degrees from `from` to `to`, in -180..180.
+float Turn(float from, float to) { return std::remainder(to - from, 360.0f); }
 
 Vec3 Flat(const Vec3& v) { return {v.x, 0, v.z}; }
 
@@ -75,13 +82,63 @@ bool FpsEnemy::PickCover(const FpsPlayer& player, KitArena& arena, Vec3& spot) {
       if (solid.ClearLine(at + Vec3(0, eyeAbove, 0), playerHead)) continue;
       float crowd = 0;
       for (auto* other : arena.Enemies())
-        if (other != this && !other->IsDead() && glm::distance(Flat(other->at_), Flat(at)) < 1.5f) crowd += 5;
+        if (other != this && !other->IsDead()) {
+          if (glm::distance(Flat(other->at_), Flat(at)) < 1.5f) crowd += 5;
+          // Another's chosen cover is taken: each picks its own.
+          if (other->State == EnemyState::Cover && !other->path_.empty() &&
+              glm::distance(Flat(other->goal_), Flat(at)) < 2.5f)
+            crowd += 5;
+        }
       float score = ring + crowd;
       if (score < best) best = score, spot = at;
     }
     if (best < 1e30f) return true;
   }
   return false;
+}
+
+float FpsEnemy::FlankBearing(KitArena& arena, const Vec3& target) {
+  if (flankSet_) return flankBearing_;
+  // Its place in the fan follows where it stands among the living, seen from the player.
+  Vec3 centre{0, 0, 0};
+  int count = 0;
+  for (auto* other : arena.Enemies())
+    if (!other->IsDead()) centre += Flat(other->at_), ++count;
+  float middle = count > 0 ? YawOf(centre / static_cast<float>(count) - Flat(target)) : YawOf(at_ - target);
+  float mine = Turn(middle, YawOf(Flat(at_ - target)));
+  int rank = 0;
+  for (auto* other : arena.Enemies()) {
+    if (other == this || other->IsDead()) continue;
+    float theirs = Turn(middle, YawOf(Flat(other->at_ - target)));
+    if (theirs < mine || (theirs == mine && other < this)) ++rank;
+  }
+  float share = count > 1 ? (static_cast<float>(rank) + 0.5f) / static_cast<float>(count) * 2 - 1 : 0;
+  flankBearing_ = middle + share * FlankSpread;
+  flankSet_ = true;
+  return flankBearing_;
+}
+
+// A spot it can stand on and see the player's last place from; failing that, the place itself.
+Vec3 FpsEnemy::ApproachSpot(KitArena& arena, const Vec3& target) {
+  float standOff = AttackRange * kStandOff;
+  if (glm::length(Flat(at_ - target)) <= standOff + 1) return target;
+  const auto& nav = arena.Navigation(body_.radius);
+  float eyeAbove = Eye().y - at_.y;
+  Vec3 head = target + Vec3(0, 1.5f, 0);
+  for (float pull : {1.0f, 0.6f}) {
+    Vec3 spot = target + DirectionOf(FlankBearing(arena, target), 0) * (standOff * pull);
+    spot.y = at_.y;
+    Vec3 free = spot;
+    if (!nav.Walkable(spot) && !nav.NearestWalkable(spot, free)) continue;
+    free.y = at_.y;
+    if (arena.Obstacles().ClearLine(free + Vec3(0, eyeAbove, 0), head)) return free;
+  }
+  return target;
+}
+
+void FpsEnemy::PlanApproach(KitArena& arena) {
+  approachFor_ = lastKnown_;
+  PlanPath(arena, ApproachSpot(arena, lastKnown_));
 }
 
 bool FpsEnemy::PickNearby(KitArena& arena, const Vec3& round, float reach, Vec3& spot) {
@@ -110,7 +167,7 @@ Vec3 FpsEnemy::Separation(KitArena& arena) const {
     if (distance >= space || distance < 1e-4f) continue;
     push += away / distance * ((space - distance) / space);
   }
-  return push * MoveSpeed;
+  return push * (MoveSpeed * kSeparationPush);
 }
 
 void FpsEnemy::Steer(Vec3 velocity, KitArena& arena, float dt) {

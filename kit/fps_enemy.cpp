@@ -37,6 +37,8 @@ void FpsEnemy::Reflect(TypeBuilder<FpsEnemy>& t) {
   HF_FIELD(t, Radius);
   HF_FIELD(t, Height);
   HF_FIELD(t, AlertRadius);
+  HF_FIELD(t, RepositionSeconds);
+  HF_FIELD(t, FlankSpread);
   HF_FIELD(t, PaintballMaterial);
   HF_FIELD(t, State);
   HF_METHOD(t, TakeDamage);
@@ -106,6 +108,7 @@ void FpsEnemy::Die() {
   seesPlayer_ = false;
   velocity_ = Vec3(0);
   if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->EnemyDied();
+  ReportKitEvent(engine(), KitEventKind::EnemyKilled, body_.b, {0, 0, 0}, true);
   BurstWithPaint(engine().Get<KitArena>());
 }
 
@@ -148,10 +151,17 @@ void FpsEnemy::Update() {
   auto next = NextEnemyState(State, senses);
   if (next != State) Enter(next, player, arena);
   if (player && State != EnemyState::Idle) {
+    idleFor_ = 0;
     Act(*player, arena, dt);
   } else {
     velocity_ = Vec3(0);
     WatchForStuck(false, arena, dt);
+    // Nobody stands about at range: after a short while it goes looking.
+    if (player && !player->IsDead() && RepositionSeconds > 0) {
+      if (idleLimit_ < 0) idleLimit_ = RepositionSeconds * engine().random().Range(0.67f, 1.33f);
+      idleFor_ += dt;
+      if (idleFor_ >= idleLimit_) Alert(), idleFor_ = 0, idleLimit_ = -1;
+    }
   }
 }
 
@@ -217,7 +227,7 @@ void FpsEnemy::Enter(EnemyState next, const FpsPlayer* player, KitArena& arena) 
       break;
     }
     case EnemyState::Chase:
-      PlanPath(arena, lastKnown_);
+      PlanApproach(arena);
       repathTimer_ = 1;
       break;
     case EnemyState::Search: {
@@ -255,8 +265,9 @@ void FpsEnemy::Act(const FpsPlayer& player, KitArena& arena, float dt) {
     case EnemyState::Chase: {
       repathTimer_ -= dt;
       detourLeft_ -= dt;
-      if (detourLeft_ <= 0 && (repathTimer_ <= 0 || (!path_.empty() && glm::distance(goal_, lastKnown_) > 1.5f))) {
-        PlanPath(arena, lastKnown_);
+      if (detourLeft_ <= 0 &&
+          (repathTimer_ <= 0 || (!path_.empty() && glm::distance(approachFor_, lastKnown_) > 1.5f))) {
+        PlanApproach(arena);
         repathTimer_ = 1;
       }
       Vec3 velocity = PathVelocity(MoveSpeed);
@@ -292,9 +303,9 @@ void FpsEnemy::Fight(const FpsPlayer& player, KitArena& arena, float dt) {
   if (distance < KeepDistance) {
     velocity -= ahead * MoveSpeed;
   } else if (distance > AttackRange) {
+    // Closing in, it keeps to its own side of the group's fan.
     detourLeft_ -= dt;
-    if (detourLeft_ <= 0 && (repathTimer_ <= 0 || path_.empty()))
-      PlanPath(arena, player.gameObject().WorldPosition()), repathTimer_ = 1;
+    if (detourLeft_ <= 0 && (repathTimer_ <= 0 || path_.empty())) PlanApproach(arena), repathTimer_ = 1;
     repathTimer_ -= dt;
     velocity = PathVelocity(MoveSpeed) + velocity * 0.3f;
   } else if (distance > AttackRange * 0.8f) {

@@ -49,6 +49,10 @@ class FpsEnemy : public Component {
   float Height = 2;
   // A hit, or the player spotted, puts the living enemies this close on the alert too.
   float AlertRadius = 8;
+  // Idle this long (varied by a third) with the player out, it goes to find them; 0 stands guard.
+  float RepositionSeconds = 2;
+  // Degrees either side of the straight line that the group's approaches fan out over.
+  float FlankSpread = 45;
   std::shared_ptr<Material> PaintballMaterial;
   EnemyState State = EnemyState::Idle;
 
@@ -94,6 +98,10 @@ class FpsEnemy : public Component {
   Vec3 PathVelocity(float speed);
   bool PickCover(const FpsPlayer& player, KitArena& arena, Vec3& spot);
   bool PickNearby(KitArena& arena, const Vec3& round, float reach, Vec3& spot);
+  // Where to head for a player last seen at `target`: a stand-off point on this enemy's own side of the fan.
+  Vec3 ApproachSpot(KitArena& arena, const Vec3& target);
+  float FlankBearing(KitArena& arena, const Vec3& target);
+  void PlanApproach(KitArena& arena);
   Vec3 Separation(KitArena& arena) const;
   void Steer(Vec3 velocity, KitArena& arena, float dt);
   void Walk(const Vec3& delta, KitArena& arena);
@@ -126,6 +134,11 @@ class FpsEnemy : public Component {
   size_t pathIndex_ = 0;
   bool planWaiting_ = false;  // the frame's path searches were taken: plans for goal_ next frame
   Vec3 goal_{0, 0, 0};
+  Vec3 approachFor_{0, 0, 0};  // the last known place the current approach was planned for
+  float idleFor_ = 0;
+  float idleLimit_ = -1;
+  bool flankSet_ = false;
+  float flankBearing_ = 0;  // degrees, from the player out towards where this enemy comes from
   Vec3 velocity_{0, 0, 0};
   Vec3 stuckAnchor_{0, 0, 0};
   float stuckFor_ = 0;

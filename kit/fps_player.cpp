@@ -6,6 +6,7 @@
 #include "kit/kit_feedback.h"
 #include "kit/rig_sound_sources.h"
 #include "platform/engine/engine.h"
+#include "platform/kit/match_tally.h"
 #include "platform/kit/shooter_kit_hooks.h"
 
 namespace hf {
@@ -18,12 +19,14 @@ void FpsPlayer::Reflect(TypeBuilder<FpsPlayer>& t) {
   HF_FIELD(t, HitGraceSeconds);
   HF_FIELD(t, BodyRadius);
   HF_FIELD(t, BodyHeight);
+  HF_FIELD(t, LowHealthBelow);
   HF_METHOD(t, TakeDamage);
   HF_METHOD(t, TakeHit);
   HF_METHOD(t, Heal);
 }
 
 void FpsPlayer::Start() {
+  engine().Get<MatchTally>().Reset();
   if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->PlayerStarted(RigSoundSources(gameObject()));
 }
 
@@ -35,9 +38,11 @@ void FpsPlayer::Update() {
 
 void FpsPlayer::TakeDamage(float damage) {
   if (Invulnerable || !std::isfinite(damage) || damage <= 0) return;
+  bool wasLow = Low();
   HitPoints = std::max(0.0f, HitPoints - damage);
   ++hitsTaken_;
   ReportKitEvent(engine(), KitEventKind::PlayerHit, Body().b, incoming_);
+  if (!wasLow && Low()) ReportKitEvent(engine(), KitEventKind::LowHealth, Body().b);
   if (auto* hooks = InstalledShooterKitHooks(engine())) hooks->PlayerHit(HitPoints);
 }
 

@@ -21,6 +21,8 @@ class FpsPlayer : public Component {
   // The body, standing on the rig's position.
   float BodyRadius = 0.4f;
   float BodyHeight = 1.8f;
+  // Below this (and still in the match) the display and a sound warn the player.
+  float LowHealthBelow = 60;
 
   // Hands the rig's sound sources to the game, once.
   void Start() override;
@@ -39,6 +41,7 @@ class FpsPlayer : public Component {
   void Heal(float amount);
 
   bool IsDead() const { return HitPoints <= 0; }
+  bool Low() const { return HitPoints < LowHealthBelow && !IsDead(); }
   int HitsTaken() const { return hitsTaken_; }
   Capsule Body() const;
 

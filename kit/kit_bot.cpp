@@ -45,7 +45,7 @@ void KitBot::Think() {
   auto* weapons = player->gameObject().GetComponent<FpsWeaponHandler>();
   if (!movement) return;
   MoveCommand command;
-  if (player->IsDead()) return movement->Drive(command);
+  if (player->IsDead() || play_ == BotPlay::Still) return movement->Drive(command);
   float dt = static_cast<float>(engine_.clock().Step());
   auto& head = RigHead(player->gameObject());
   Vec3 eye = head.WorldPosition();

@@ -6,14 +6,15 @@
 // nearest enemy it can see and fires once on target, after a moment to take
 // in a new target, and sidesteps while it shoots; seeing none, it walks the
 // nav grid towards the nearest living enemy. Unarmed, it walks at them the same
-// way and never fires.
+// way and never fires. Still, it stands where the level put it and does nothing (a
+// player away from the controls), so only the enemies' own initiative brings a fight.
 #include <vector>
 
 #include "platform/engine/engine.h"
 
 namespace hf {
 
-enum class BotPlay { Fight, Unarmed };
+enum class BotPlay { Fight, Unarmed, Still };
 
 struct BotTuning {
   float turnRate = 180;           // degrees a second, in yaw and in pitch

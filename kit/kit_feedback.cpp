@@ -1,10 +1,15 @@
 #include "kit/kit_feedback.h"
 
+#include "platform/kit/match_tally.h"
+
 namespace hf {
 
 void KitFeedback::Report(KitEvent event) {
   event.serial = ++serial_;
   event.time = engine_.clock().GameTime();
+  // The result screens' figures count the same events the player hears and sees.
+  if (event.kind == KitEventKind::PlayerShot) ++engine_.Get<MatchTally>().shots;
+  if (event.kind == KitEventKind::EnemyHit && event.byPlayer) ++engine_.Get<MatchTally>().hits;
   events_.push_back(event);
   while (events_.size() > kKept) events_.pop_front();
 }

@@ -13,7 +13,18 @@
 
 namespace hf {
 
-enum class KitEventKind { PlayerShot, EnemyShot, SurfaceHit, EnemyHit, PlayerHit, Reload, EmptyClick };
+// EnemyKilled: an enemy died; LowHealth: the player's hit points fell below the warning line.
+enum class KitEventKind {
+  PlayerShot,
+  EnemyShot,
+  SurfaceHit,
+  EnemyHit,
+  PlayerHit,
+  Reload,
+  EmptyClick,
+  EnemyKilled,
+  LowHealth
+};
 
 struct KitEvent {
   KitEventKind kind = KitEventKind::PlayerShot;

@@ -16,6 +16,8 @@ HF_DEFINE_COMPONENT(KitHud)
 void KitHud::Reflect(TypeBuilder<KitHud>& t) {
   HF_FIELD(t, Display);
   HF_FIELD(t, HitMarker);
+  HF_FIELD(t, KillMarker);
+  HF_FIELD(t, LowHealthWarning);
   HF_FIELD(t, DamageLeft);
   HF_FIELD(t, DamageRight);
   HF_FIELD(t, DamageFront);
@@ -29,6 +31,8 @@ void KitHud::Reflect(TypeBuilder<KitHud>& t) {
   HF_FIELD(t, ReloadBar);
   HF_FIELD(t, HitMarkerSeconds);
   HF_FIELD(t, FlashSeconds);
+  HF_FIELD(t, KillMarkerSeconds);
+  HF_FIELD(t, LowHealthPulseSeconds);
 }
 
 namespace {
@@ -56,7 +60,10 @@ void KitHud::Start() {
     edges_[i].group = *groups[i];
     if (edges_[i].group) CollectImages(*edges_[i].group.get(), edges_[i].images);
   }
+  lowHealthRim_.group = LowHealthWarning;
+  if (LowHealthWarning) CollectImages(*LowHealthWarning.get(), lowHealthRim_.images);
   Fade(0);
+  PulseLowHealth(0);
 }
 
 float KitHud::EdgeStrength(int edge) const { return edge >= 0 && edge < 4 ? edges_[edge].strength : 0; }
@@ -68,6 +75,7 @@ void KitHud::Update() {
   TakeEvents();
   if (!running) return;
   Fade(engine().clock().DeltaTime());
+  PulseLowHealth(engine().clock().DeltaTime());
   PlaceAmmo();
   ShowAmmo();
 }
@@ -87,6 +95,10 @@ void KitHud::TakeEvents() {
     if (e.kind == KitEventKind::EnemyHit && e.byPlayer && age < HitMarkerSeconds)
       hitMarkerLeft_ = HitMarkerSeconds - age;
     if (e.kind == KitEventKind::PlayerHit && age < FlashSeconds) FlashToward(e.direction);
+    if (e.kind == KitEventKind::EnemyKilled && age < KillMarkerSeconds) {
+      killMarkerLeft_ = KillMarkerSeconds - age;
+      hitMarkerLeft_ = 0;  // the kill marker takes the hit marker's place
+    }
   }
 }
 
@@ -108,7 +120,9 @@ void KitHud::FlashToward(const Vec3& travel) {
 
 void KitHud::Fade(float dt) {
   hitMarkerLeft_ = std::max(0.0f, hitMarkerLeft_ - dt);
+  killMarkerLeft_ = std::max(0.0f, killMarkerLeft_ - dt);
   SetActiveIfChanged(HitMarker, hitMarkerLeft_ > 0);
+  SetActiveIfChanged(KillMarker, killMarkerLeft_ > 0);
   float fall = FlashSeconds > 0 ? dt / FlashSeconds : 1;
   for (auto& edge : edges_) {
     edge.strength = std::max(0.0f, edge.strength - fall);
@@ -131,6 +145,23 @@ void KitHud::ShowAmmo() {
   shownMax_ = weapon->MaxAmmo;
   SetActiveIfChanged(ReloadIndicator, weapon->Reloading());
   if (ReloadBar && weapon->Reloading()) ReloadBar->SetFillAmount(weapon->ReloadProgress());
+}
+
+// A heartbeat: the rim swells quickly and ebbs, never fading out wholly while the warning holds.
+void KitHud::PulseLowHealth(float dt) {
+  auto* player = engine().Get<KitArena>().Player();
+  lowHealth_ = player && player->Low();
+  SetActiveIfChanged(LowHealthWarning, lowHealth_);
+  if (!lowHealth_) {
+    pulse_ = 0;
+    return;
+  }
+  float beat = LowHealthPulseSeconds > 0 ? LowHealthPulseSeconds : 1;
+  pulse_ = std::fmod(pulse_ + dt, beat);
+  float phase = pulse_ / beat;
+  float strength = 0.45f + 0.55f * std::exp(-6 * phase);
+  for (auto& [image, full] : lowHealthRim_.images)
+    if (image) image->color.a = full * strength;
 }
 
 }  // namespace hf

@@ -1,8 +1,9 @@
 #pragma once
 // The kit's own display over the match: a hit marker when one of the
-// player's paintballs hits an enemy, a red flash at the screen's edge toward
-// where a hit came from, and the selected weapon's paintballs with a reload
-// bar. Shown only while the match runs (a player rig is out and game time
+// player's paintballs hits an enemy, a kill marker when an enemy goes down, a
+// red flash at the screen's edge toward where a hit came from, a pulsing red
+// rim while the player's hit points are low, and the selected weapon's
+// paintballs with a reload bar. Shown only while the match runs (a player rig is out and game time
 // flows): the pause and result screens hide it.
 //
 // The flash edges are groups of images whose own alpha is their full
@@ -22,6 +23,8 @@ class KitHud : public Component {
  public:
   ObjectRef Display;  // everything below; hidden outside the match
   ObjectRef HitMarker;
+  ObjectRef KillMarker;
+  ObjectRef LowHealthWarning;  // a group of images (full alpha each), pulsing while hit points are low
   ObjectRef DamageLeft, DamageRight, DamageFront, DamageBack;
   Ref<Text> AmmoText;
   Ref<Text> MaxAmmoText;
@@ -34,6 +37,8 @@ class KitHud : public Component {
   float AmmoByTouchX = -560;
   float HitMarkerSeconds = 0.3f;
   float FlashSeconds = 0.8f;
+  float KillMarkerSeconds = 0.7f;
+  float LowHealthPulseSeconds = 1.0f;  // one beat of the low-health rim
 
   void Start() override;
   void Update() override;
@@ -41,6 +46,8 @@ class KitHud : public Component {
   // 0..1 now: how strongly each edge flashes (left, right, front, back).
   float EdgeStrength(int edge) const;
   bool HitMarkerShown() const { return hitMarkerLeft_ > 0; }
+  bool KillMarkerShown() const { return killMarkerLeft_ > 0; }
+  bool LowHealthShown() const { return lowHealth_; }
 
  private:
   struct Edge {
@@ -53,10 +60,15 @@ class KitHud : public Component {
   void ShowAmmo();
   void PlaceAmmo();
   void Fade(float dt);
+  void PulseLowHealth(float dt);
 
   uint64_t cursor_ = 0;
   float hitMarkerLeft_ = 0;
+  float killMarkerLeft_ = 0;
   Edge edges_[4];
+  Edge lowHealthRim_;
+  bool lowHealth_ = false;
+  float pulse_ = 0;
   int shownAmmo_ = -1, shownMax_ = -1;
 };
 

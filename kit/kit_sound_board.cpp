@@ -16,6 +16,8 @@ void KitSoundBoard::Reflect(TypeBuilder<KitSoundBoard>& t) {
   HF_FIELD(t, EmptyClick);
   HF_FIELD(t, Footstep);
   HF_FIELD(t, EnemyShot);
+  HF_FIELD(t, Kill);
+  HF_FIELD(t, LowHealth);
   HF_FIELD(t, StepLength);
   HF_FIELD(t, HearingRange);
   HF_FIELD(t, EmptyClickInterval);
@@ -47,6 +49,8 @@ void KitSoundBoard::Play(const KitEvent& e, AudioSource& source) {
       return PlayPlaced(SurfaceHit, e.where, source);
     case KitEventKind::PlayerHit: return source.PlayOneShot(PlayerHit);
     case KitEventKind::Reload: return source.PlayOneShot(Reload);
+    case KitEventKind::EnemyKilled: return source.PlayOneShot(Kill);
+    case KitEventKind::LowHealth: return source.PlayOneShot(LowHealth);
     case KitEventKind::EmptyClick:
       if (e.time - lastClickAt_ < EmptyClickInterval) return;
       lastClickAt_ = e.time;

@@ -27,9 +27,11 @@ class KitSoundBoard : public Component {
   std::shared_ptr<AudioClip> EmptyClick;
   std::shared_ptr<AudioClip> Footstep;
   std::shared_ptr<AudioClip> EnemyShot;
-  float StepLength = 2.2f;          // metres walked between footsteps
-  float HearingRange = 45;          // metres
-  float EmptyClickInterval = 0.3f;  // seconds: a held trigger clicks at this pace, not every frame
+  std::shared_ptr<AudioClip> Kill;       // an enemy is down
+  std::shared_ptr<AudioClip> LowHealth;  // the player's hit points fell below the warning line
+  float StepLength = 2.2f;               // metres walked between footsteps
+  float HearingRange = 45;               // metres
+  float EmptyClickInterval = 0.3f;       // seconds: a held trigger clicks at this pace, not every frame
 
   void Start() override;
   void Update() override;

@@ -21,8 +21,20 @@ class PaintSplat : public Component {
   float age_ = 0;
 };
 
-// A splat at `point`, flat against a surface facing `normal`; `stuckTo` (may be
-// null) carries it along, as an enemy carries the paint on its body.
+// The surface a splat lies on at its point: its outward normal and, when it is
+// curved, its radius and the axis it curves round (zero: round every way).
+struct SplatSurface {
+  Vec3 normal{0, 1, 0};
+  float curveRadius = 0;
+  Vec3 curveAxis{0, 0, 0};
+};
+
+// A splat at `point`, lying on the surface: flat against a flat one, wrapped
+// round a curved one (a row of narrow strips, each touching the curve) so no
+// part stands off in the air. `stuckTo` (may be null) carries it along, as an
+// enemy carries the paint on its body.
+SceneObject* SpawnPaintSplat(Engine& engine, const Vec3& point, const SplatSurface& surface,
+                             std::shared_ptr<Material> paint, SceneObject* stuckTo);
 SceneObject* SpawnPaintSplat(Engine& engine, const Vec3& point, const Vec3& normal, std::shared_ptr<Material> paint,
                              SceneObject* stuckTo);
 

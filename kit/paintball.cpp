@@ -28,6 +28,8 @@ struct Impact {
   float fraction = 0;
   Vec3 point{0, 0, 0};
   Vec3 normal{0, 1, 0};
+  float curveRadius = 0;
+  Vec3 curveAxis{0, 0, 0};
   FpsEnemy* enemy = nullptr;
   FpsPlayer* player = nullptr;
 };
@@ -52,6 +54,8 @@ std::optional<Impact> FirstImpact(const Paintball& ball, KitArena& arena, const 
   if (auto surface = arena.Obstacles().SweepSphere(from, to, ball.Radius)) {
     Impact wall;
     wall.normal = surface->normal;
+    wall.curveRadius = surface->curveRadius;
+    wall.curveAxis = surface->curveAxis;
     consider(surface->fraction, wall);
   }
   if (ball.FromPlayer) {
@@ -88,7 +92,8 @@ void Land(Paintball& ball, const Impact& impact) {
     SpawnPaintSplat(engine, impact.point - normal * ball.Radius, normal, paint, &impact.enemy->gameObject());
   } else {
     ReportKitEvent(engine, KitEventKind::SurfaceHit, impact.point, ball.Velocity, ball.FromPlayer);
-    SpawnPaintSplat(engine, impact.point - impact.normal * ball.Radius, impact.normal, paint, nullptr);
+    SplatSurface surface{impact.normal, impact.curveRadius, impact.curveAxis};
+    SpawnPaintSplat(engine, impact.point - impact.normal * ball.Radius, surface, paint, nullptr);
   }
 }
 

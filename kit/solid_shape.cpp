@@ -70,7 +70,7 @@ std::optional<SurfaceHit> SweepCylinder(const SolidShape& cylinder, const Vec3& 
   if (t0 < 0) return StartedInside(d);
   if (sideIn >= capIn) {
     Vec3 at = Flat(p + d * t0);
-    return SurfaceHit{t0, glm::length(at) > kTiny ? glm::normalize(at) : AwayFrom(d)};
+    return SurfaceHit{t0, glm::length(at) > kTiny ? glm::normalize(at) : AwayFrom(d), cylinder.half.x, {0, 1, 0}};
   }
   return SurfaceHit{t0, {0, d.y > 0 ? -1.0f : 1.0f, 0}};
 }
@@ -84,7 +84,7 @@ std::optional<SurfaceHit> SweepBall(const SolidShape& sphere, const Vec3& p, con
   if (disc < 0) return std::nullopt;
   float t = (-b - std::sqrt(disc)) / (2 * a);
   if (t < 0 || t > 1) return std::nullopt;
-  return SurfaceHit{t, glm::normalize(p + d * t)};
+  return SurfaceHit{t, glm::normalize(p + d * t), sphere.half.x, {0, 0, 0}};
 }
 
 bool OverlapsInHeight(const SolidShape& shape, const UprightBody& body) {
@@ -182,7 +182,10 @@ std::optional<SurfaceHit> SweepSphere(const SolidShape& shape, const Vec3& from,
     case ShapeKind::Cylinder: hit = SweepCylinder(shape, p, d, radius); break;
     case ShapeKind::Sphere: hit = SweepBall(shape, p, d, radius); break;
   }
-  if (hit) hit->normal = glm::normalize(shape.rotation * hit->normal);
+  if (hit) {
+    hit->normal = glm::normalize(shape.rotation * hit->normal);
+    hit->curveAxis = shape.rotation * hit->curveAxis;
+  }
   return hit;
 }
 

@@ -14,6 +14,10 @@ enum class ShapeKind : uint8_t { Box, Cylinder, Sphere };
 struct SurfaceHit {
   float fraction = 0;  // along the swept path, 0..1
   Vec3 normal{0, 1, 0};
+  // A curved surface: its radius (0: flat) and, for a cylinder's side, the axis it curves round
+  // (zero for a sphere, round every way).
+  float curveRadius = 0;
+  Vec3 curveAxis{0, 0, 0};
 };
 
 struct SolidShape {

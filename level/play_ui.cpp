@@ -23,6 +23,9 @@ void PlayUI::Reflect(TypeBuilder<PlayUI>& t) {
   HF_FIELD(t, CashEarnedText);
   HF_FIELD(t, CurrencyText);
   HF_FIELD(t, NextLevelIndex);
+  HF_FIELD(t, WinFiguresText);
+  HF_FIELD(t, FailFiguresText);
+  HF_FIELD(t, LossReasonText);
   HF_METHOD(t, LevelComplete);
   HF_METHOD(t, LevelFail);
   HF_METHOD(t, SaveGameStatus);
@@ -73,6 +76,7 @@ void PlayUI::Update() {
 // The reward, the unlock and the save all come before the ad, so quitting during it loses nothing.
 void PlayUI::LevelComplete() {
   SetActive(PlayPanel, false);
+  ShowMatchFigures(WinFiguresText.get());
   auto* game = GameManager::Instance();
   if (auto level = game ? game->SelectedLevel : nullptr) {
     if (auto* label = CashEarnedText.get()) label->text = std::to_string(level->MaxReward);
@@ -88,6 +92,8 @@ void PlayUI::LevelComplete() {
 // A loss pays nothing.
 void PlayUI::LevelFail() {
   SetActive(PlayPanel, false);
+  ShowMatchFigures(FailFiguresText.get());
+  ShowLossReason();
   auto* game = GameManager::Instance();
   if (game) game->UpdateTotalGameOvers();
   if (auto* sound = SoundManager::Instance()) sound->PlayFailure();

@@ -20,6 +20,10 @@ class PlayUI : public SettingsControlsScreen {
   Ref<Text> CashEarnedText;
   Ref<Text> CurrencyText;
   int NextLevelIndex = 0;  // zero-based index of the level after the one just won
+  // The match's figures on the win and fail screens, and why a loss was lost (level/match_figures.h).
+  Ref<Text> WinFiguresText;
+  Ref<Text> FailFiguresText;
+  Ref<Text> LossReasonText;
 
   static PlayUI* Instance();
 
@@ -52,6 +56,9 @@ class PlayUI : public SettingsControlsScreen {
   Routine WaitForAdThenOpen(ObjectRef panel);
   void SetTimeScale(float scale);
   void LeaveLevelFor(const std::string& scene);
+  // play_ui_figures.cpp
+  void ShowMatchFigures(Text* label);
+  void ShowLossReason();
 
   static Ref<PlayUI> _instance;
 };

@@ -82,12 +82,14 @@ TEST(Skill, GrowsWithTheLevel) {
 }
 
 // The player at the origin facing +Z; one enemy `distance` ahead facing the player (or away), maybe behind a wall.
-std::string Arena(float distance, bool wall, float enemyYaw = 180) {
+// It stands guard unless `repositions`, so only its senses wake it.
+std::string Arena(float distance, bool wall, float enemyYaw = 180, bool repositions = false) {
   std::string scene = R"({"objects": [
     {"name": "FPSMain", "components": [{"type": "FpsPlayer"}]},
     {"name": "Enemy", "position": [0, 1, )" +
                       std::to_string(distance) + R"(], "rotation": [0, )" + std::to_string(enemyYaw) + R"(, 0],
-     "components": [{"type": "FpsEnemy"}]})";
+     "components": [{"type": "FpsEnemy", "fields": {"RepositionSeconds": )" +
+                      (repositions ? "2" : "0") + R"(}}]})";
   if (wall)
     scene +=
         R"(, {"name": "Wall", "position": [0, 1.5, 3], "scale": [30, 3, 0.5], "components": [{"type": "MeshRenderer"}]})";
@@ -230,6 +232,56 @@ TEST_F(Enemy, EnemiesKeepApart) {
       Vec3 a = Foe(names[i]).gameObject().WorldPosition(), b = Foe(names[j]).gameObject().WorldPosition();
       EXPECT_GE(glm::length(Vec2(a.x - b.x, a.z - b.z)), 0.99f) << names[i] << names[j];
     }
+}
+
+// Nobody waits at range for ever: out of sight and earshot it goes to find the player and opens fire.
+struct FarCase {
+  const char* name;
+  float distance, yaw;
+};
+
+class FarAndIdle : public Enemy, public ::testing::WithParamInterface<FarCase> {};
+
+TEST_P(FarAndIdle, ComesToFightWithinSeconds) {
+  Scene(Arena(GetParam().distance, false, GetParam().yaw, true));
+  Seconds(1);
+  ASSERT_EQ(Foe().State, EnemyState::Idle);
+  double firstShot = -1;
+  for (int i = 0; i < 60 * 12 && firstShot < 0; ++i) {
+    Frames(1);
+    if (Foe().LastShotTime() >= 0) firstShot = engine().clock().GameTime();
+  }
+  ASSERT_GE(firstShot, 0);
+  EXPECT_LT(firstShot, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FarAndIdle,
+                         ::testing::Values(FarCase{"FacingOutOfSightRange", 26, 180},
+                                           FarCase{"BackTurnedOutOfEarshot", 30, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Three enemies side by side, far off: alerted together, they do not come down one line but fan out
+// and fight from different sides.
+TEST_F(Enemy, AGroupFansOutToComeFromDifferentSides) {
+  Scene(R"({"objects": [
+    {"name": "FPSMain", "components": [{"type": "FpsPlayer", "fields": {"Invulnerable": true}}]},
+    {"name": "L", "position": [-2, 1, 24], "rotation": [0, 180, 0], "components": [{"type": "FpsEnemy"}]},
+    {"name": "M", "position": [0, 1, 24], "rotation": [0, 180, 0], "components": [{"type": "FpsEnemy"}]},
+    {"name": "R", "position": [2, 1, 24], "rotation": [0, 180, 0], "components": [{"type": "FpsEnemy"}]}]})");
+  Frames(1);
+  const char* names[] = {"L", "M", "R"};
+  for (auto* name : names) Foe(name).Alert();
+  Seconds(10);
+  float bearing[3];
+  for (int e = 0; e < 3; ++e) {
+    EXPECT_GE(Foe(names[e]).LastShotTime(), 0) << names[e];
+    Vec3 at = Foe(names[e]).gameObject().WorldPosition();
+    bearing[e] = glm::degrees(std::atan2(at.x, at.z));
+  }
+  // At the start the outer two stand under 10 degrees apart, seen from the player; each keeps its side.
+  EXPECT_GT(bearing[2] - bearing[0], 30);
+  EXPECT_LT(bearing[0], bearing[1]);
+  EXPECT_LT(bearing[1], bearing[2]);
 }
 
 // Held in place while it has somewhere to go (as if wedged), it takes another way after 2 s.

@@ -48,6 +48,9 @@ TEST_P(KitFrame, AllocatesNothingInASteadyState) {
   StartLevel(20);
   Frames(2);
   player().Invulnerable = true;
+  // On guard they stand where the level put them.
+  if (!GetParam())
+    for (auto* enemy : engine().Get<KitArena>().Enemies()) enemy->RepositionSeconds = 0;
   if (GetParam()) {
     // Out of the arena and out of reach: they hunt and search but never see or shoot.
     Object("FPSMain").SetWorldPosition({100, 0, 100});

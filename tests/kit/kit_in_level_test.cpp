@@ -20,11 +20,12 @@ class KitInLevel : public LevelFixture {
   }
 };
 
-TEST_F(KitInLevel, StandingStillTheFirstLevelStaysQuiet) {
+// The one enemy of level 1 stands 23 m off, out of sight range: it comes to the player standing still.
+TEST_F(KitInLevel, StandingStillTheFirstLevelsEnemyComesWithinSeconds) {
   StartLevel(1);
   EnsureMovement();
-  Seconds(20);
-  EXPECT_EQ(player().HitPoints, 200);
+  Seconds(8);
+  EXPECT_LT(player().HitPoints, 200);
   EXPECT_EQ(level().TotalEnemiesDied, 0);
   EXPECT_FALSE(game().IsGameEnded);
 }

@@ -182,6 +182,54 @@ TEST_F(Paintballs, APillarStopsBallsOnItsCurvedSurfaceNotItsBoundingBox) {
   EXPECT_NEAR(glm::dot(thin, glm::normalize(Vec3(at.x + 6, 0, at.z - 5))), 1, 1e-3f);
 }
 
+// A splat on a round prop is wrapped round it: every strip of paint touches the curve, none stands off in
+// the air, and together they are as wide as a splat on a wall.
+struct CurveCase {
+  const char* name;
+  const char* mesh;
+  float radius;
+};
+
+class SplatOnACurve : public Paintballs, public ::testing::WithParamInterface<CurveCase> {};
+
+TEST_P(SplatOnACurve, LiesOnTheSurface) {
+  const auto& c = GetParam();
+  float scale = c.radius * 2;
+  // Off to the side of the range's target.
+  Scene(std::string(R"({"objects": [{"name": "Prop", "position": [-4, 1, 6], "scale": [)") + std::to_string(scale) +
+        "," + std::to_string(c.mesh[0] == 'C' ? 1.0f : scale) + "," + std::to_string(scale) +
+        R"(], "components": [{"type": "MeshRenderer", "fields": {"mesh": ")" + c.mesh + R"("}}]}]})");
+  Shoot({-3.85f, 1, 0}, {0, 0, 30}, 10);
+  Frames(30);
+  auto splats = Splats();
+  ASSERT_EQ(splats.size(), 1u);
+  Vec3 axisPoint{-4, 1, 6};
+  auto off = [&](const Vec3& at) {
+    Vec3 d = at - axisPoint;
+    if (c.mesh[0] == 'C') d.y = 0;
+    return glm::length(d) - c.radius;
+  };
+  std::vector<Vec3> centres;
+  for (auto* strip : splats[0]->Children()) {
+    auto* look = strip->GetComponent<MeshRenderer>();
+    if (!look) continue;
+    Vec3 at = strip->WorldPosition(), half = strip->WorldScale() * 0.5f;
+    centres.push_back(at);
+    Quat turn = strip->WorldRotation();
+    EXPECT_NEAR(off(at), 0, 1e-3f);
+    // The ends of its wide axis, where a flat splat would leave the curve.
+    for (float side : {-1.0f, 1.0f}) EXPECT_LT(off(at + turn * Vec3(side * half.x, 0, 0)), 0.006f);
+  }
+  ASSERT_GE(centres.size(), 5u);
+  EXPECT_GT(glm::distance(centres.front(), centres.back()), 0.28f);
+  EXPECT_EQ(splats[0]->GetComponent<MeshRenderer>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplatOnACurve,
+                         ::testing::Values(CurveCase{"ThinPillar", "Cylinder", 0.35f},
+                                           CurveCase{"Pillar", "Cylinder", 0.6f}, CurveCase{"Ball", "Sphere", 0.6f}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(Paintballs, AFastBallDoesNotTunnelThroughAThinWall) {
   Scene(kProps);
   uint64_t cursor = engine().Get<KitFeedback>().LastSerial();

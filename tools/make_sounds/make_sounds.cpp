@@ -29,6 +29,7 @@ constexpr SoundFile kFiles[] = {
     {"SurfaceHit.wav", hf::sounds::SurfaceHit},   {"EnemyHit.wav", hf::sounds::EnemyHit},
     {"PlayerHit.wav", hf::sounds::PlayerHit},     {"Reload.wav", hf::sounds::Reload},
     {"EmptyClick.wav", hf::sounds::EmptyClick},   {"Footstep.wav", hf::sounds::Footstep},
+    {"KillConfirm.wav", hf::sounds::KillConfirm}, {"LowHealth.wav", hf::sounds::LowHealth},
 };
 
 int WriteAll(const fs::path& folder) {

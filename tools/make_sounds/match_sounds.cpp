@@ -90,4 +90,22 @@ Signal Footstep() {
   return out;
 }
 
+Signal KillConfirm() {
+  Signal out = Silence(0.42);
+  AddNote(out, kDing, {0.0, 0.2, 1568, 0.5}, false);
+  AddNote(out, kDing, {0.0, 0.2, 2352, 0.2}, false);
+  AddNote(out, kDing, {0.11, 0.3, 2093, 0.55}, false);
+  AddNote(out, kDing, {0.11, 0.3, 3136, 0.2}, false);
+  Normalise(out, 0.55f);
+  return out;
+}
+
+Signal LowHealth() {
+  Signal out = Silence(0.6);
+  AddNote(out, kThump, {0.0, 0.18, 70, 0.9, 45}, false);
+  AddNote(out, kThump, {0.22, 0.2, 62, 0.7, 40}, false);
+  Normalise(out, 0.6f);
+  return out;
+}
+
 }  // namespace hf::sounds

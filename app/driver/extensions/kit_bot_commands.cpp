@@ -22,6 +22,8 @@ struct BotMatchRecord : Service {
   double slowestEngagement = 0;
   double longestStillAndSilent = 0;
   int enemiesEngaged = 0;
+  double closestSpacing = 0, meanSpacing = 0, approachSpread = 0, firstEnemyShot = -1;
+  int approachDirections = 0;
 };
 
 bool MatchDecided(Engine& engine) {
@@ -38,7 +40,14 @@ Reading ReadRecord(DriverContext& ctx, const std::string& head, const DriverArgs
   if (head == "kit.bot.slowest-engagement") return Reading::Of(static_cast<float>(record.slowestEngagement));
   if (head == "kit.bot.longest-still-silent") return Reading::Of(static_cast<float>(record.longestStillAndSilent));
   if (head == "kit.bot.enemies-engaged") return Reading::Of(record.enemiesEngaged);
-  return Reading::Fail("kit.bot takes .slowest-engagement, .longest-still-silent or .enemies-engaged");
+  if (head == "kit.bot.closest-spacing") return Reading::Of(static_cast<float>(record.closestSpacing));
+  if (head == "kit.bot.mean-spacing") return Reading::Of(static_cast<float>(record.meanSpacing));
+  if (head == "kit.bot.approach-directions") return Reading::Of(record.approachDirections);
+  if (head == "kit.bot.approach-spread") return Reading::Of(static_cast<float>(record.approachSpread));
+  if (head == "kit.bot.first-enemy-shot") return Reading::Of(static_cast<float>(record.firstEnemyShot));
+  return Reading::Fail(
+      "kit.bot takes .slowest-engagement, .longest-still-silent, .enemies-engaged, .closest-spacing, "
+      ".mean-spacing, .approach-directions, .approach-spread or .first-enemy-shot");
 }
 
 }  // namespace
@@ -46,7 +55,8 @@ Reading ReadRecord(DriverContext& ctx, const std::string& head, const DriverArgs
 void RegisterKitBotCommandsExtension() { RegisterDriverExpression("kit.bot", ReadRecord); }
 
 std::string CheckKitBot(const DriverArgs& args) {
-  if (args.size() != 3 || (args[1] != "fight" && args[1] != "unarmed")) return "bot takes fight|unarmed SECONDS";
+  if (args.size() != 3 || (args[1] != "fight" && args[1] != "unarmed" && args[1] != "still"))
+    return "bot takes fight|unarmed|still SECONDS";
   double seconds = 0;
   if (!ParseNumber(args[2], seconds) || !std::isfinite(seconds) || seconds <= 0 || seconds > kLongestBotSeconds)
     return "bot takes SECONDS above 0 and up to 3600";
@@ -58,7 +68,8 @@ std::string RunKitBot(DriverContext& ctx, const DriverArgs& args) {
   if (!engine.Get<KitArena>().Player()) return "no active player rig";
   double seconds = 0;
   ParseNumber(args[2], seconds);
-  KitBot bot(engine, args[1] == "fight" ? BotPlay::Fight : BotPlay::Unarmed);
+  BotPlay play = args[1] == "fight" ? BotPlay::Fight : args[1] == "unarmed" ? BotPlay::Unarmed : BotPlay::Still;
+  KitBot bot(engine, play);
   MatchWatch watch(engine);
   long frames = std::lround(seconds / engine.clock().Step());
   for (long i = 0; i < frames && !MatchDecided(engine); ++i) {
@@ -71,6 +82,11 @@ std::string RunKitBot(DriverContext& ctx, const DriverArgs& args) {
   record.slowestEngagement = watch.SlowestEngagement();
   record.longestStillAndSilent = watch.LongestStillAndSilent();
   record.enemiesEngaged = watch.EnemiesThatSawThePlayer();
+  record.closestSpacing = watch.ClosestSpacing();
+  record.meanSpacing = watch.MeanSpacing();
+  record.approachDirections = watch.ApproachDirections();
+  record.approachSpread = watch.ApproachSpread();
+  record.firstEnemyShot = watch.FirstEnemyShot();
   return "";
 }
 

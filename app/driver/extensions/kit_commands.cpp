@@ -5,7 +5,7 @@
 //   kit fire                         the selected weapon fires one paintball now (fails when it is not ready)
 //   kit look YAW PITCH               the player turns by so many degrees now (pitch > 0 looks down)
 //   kit move FORWARD STRAFE SECONDS  the player walks (each -1..1) for SECONDS of frames, which this runs
-//   kit bot fight|unarmed SECONDS      a bot match (app/driver/extensions/kit_bot_commands.h)
+//   kit bot fight|unarmed|still SECONDS a bot match (app/driver/extensions/kit_bot_commands.h)
 // and the expressions kit.hp (the player's hit points), kit.weapon-slot (the
 // slot the game chose when the weapons started, or none), kit.ammo (of the
 // selected weapon), kit.enemies-alive (active, living enemies) and
@@ -77,7 +77,7 @@ std::string CheckKit(const DriverArgs& args) {
   if (what == "bot") return CheckKitBot(args);
   return "unknown \"" + what +
          "\" (enemy-death, hit DAMAGE, heal AMOUNT, fire, look YAW PITCH, move FORWARD STRAFE SECONDS, "
-         "bot fight|unarmed SECONDS)";
+         "bot fight|unarmed|still SECONDS)";
 }
 
 std::string KillOneEnemy(Engine& engine) {

@@ -13,6 +13,7 @@ void RegisterDriverExtensions() {
   RegisterFrameExpressionExtension();
   RegisterKitBotCommandsExtension();
   RegisterKitCommandsExtension();
+  RegisterKitHudExpressionExtension();
   RegisterQuitExpressionExtension();
   RegisterTouchCommandsExtension();
   RegisterTweensExtension();

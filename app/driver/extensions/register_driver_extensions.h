@@ -10,6 +10,7 @@ void RegisterDiskExtension();
 void RegisterFrameExpressionExtension();
 void RegisterKitBotCommandsExtension();
 void RegisterKitCommandsExtension();
+void RegisterKitHudExpressionExtension();
 void RegisterQuitExpressionExtension();
 void RegisterTouchCommandsExtension();
 void RegisterTweensExtension();
