@@ -38,6 +38,8 @@ constexpr double kMax3dPixelsPerCssPixel = 1.5;
 constexpr const char* kCanvas = "#canvas";
 
 EM_JS(void, hf_sync_store, (), { if (Module.hfSyncStore) Module.hfSyncStore(); });
+// The page's start-up benchmark reads when the first picture was drawn.
+EM_JS(void, hf_mark_first_picture, (), { if (self.performance && performance.mark) performance.mark("hf-first-picture"); });
 EM_JS(void, hf_page_notice, (const char* text), { if (window.hfNotice) window.hfNotice(UTF8ToString(text)); });
 
 class WebGame {
@@ -82,6 +84,8 @@ class WebGame {
     renderer_.AddFrameTime(now - lastPicture_);
     lastPicture_ = now;
     renderer_.Draw(engine.world(), Shape());
+    if (!drawn_) hf_mark_first_picture();
+    drawn_ = true;
   }
 
   // Called from the page's handler of the first touch, click or key (see
@@ -164,6 +168,22 @@ class WebGame {
     return nlohmann::json{{"x", pixel.x / canvas_->pixelRatio()}, {"y", pixel.y / canvas_->pixelRatio()}}.dump();
   }
 
+  // For the page's benchmark: the 3D's scale and size, the canvas's size, and what the
+  // renderer counted of its GL calls, for the last picture.
+  std::string Render() const {
+    PixelSize size = renderer_.LastRenderSize();
+    GpuCounters gpu = renderer_.LastGpuCount();
+    return nlohmann::json{{"scale", renderer_.RenderScale()},
+                          {"width", size.width},
+                          {"height", size.height},
+                          {"canvasWidth", canvas_->width()},
+                          {"canvasHeight", canvas_->height()},
+                          {"drawCalls", gpu.drawCalls},
+                          {"triangles", gpu.triangles},
+                          {"pixelsShaded", gpu.pixelsShaded}}
+        .dump();
+  }
+
   // For the page's tests: where the game is.
   std::string State() {
     Engine& engine = session_.engine();
@@ -185,6 +205,7 @@ class WebGame {
   int syncedSaves_ = 0;
   bool ended_ = false;
   bool audioTried_ = false;
+  bool drawn_ = false;
 };
 
 WebGame* game = nullptr;
@@ -197,6 +218,12 @@ void RunFrame(void*) { game->Frame(); }
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_state() {
   static std::string text;
   text = hf::game ? hf::game->State() : "{}";
+  return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_render() {
+  static std::string text;
+  text = hf::game ? hf::game->Render() : "{}";
   return text.c_str();
 }
 

@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   libegl-mesa0 libgl1-mesa-dri
-  xvfb xauth xdotool imagemagick fonts-dejavu-core
+  xvfb xauth xdotool imagemagick fonts-dejavu-core python3-fonttools
   emscripten node-acorn nodejs chromium
 )
 # npm for the browser test's puppeteer-core; some node builds bring their own.

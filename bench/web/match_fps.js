@@ -1,14 +1,60 @@
-// Frames per second of a level-20 match (ten enemies) in headless Chromium,
-// as a phone shows it: 915x412 CSS pixels at device scale 2.625, the medium
-// graphics preset. Prints one line: "web fps LABEL: N frames in S s = F fps".
+// The phone build's frame in headless Chromium, as a phone shows it: 915x412
+// CSS pixels at device scale 2.625 (2402x1082 pixels). For the main menu and a
+// level-20 match (ten enemies) at each graphics preset it prints the 3D scale
+// that dynamic resolution chose, the frames per second, and what each picture
+// asked of WebGL: draw calls, triangles, program and texture switches, pixels
+// shaded. Then whether level 20 at medium kept the 30 fps goal.
 //   node match_fps.js SITE_DIR LABEL [SECONDS]
 const os = require('os');
 const fs = require('fs');
 const path = require('path');
 const { PHONE, startServer, launch } = require('../../tests/web/browser/phone_browser');
+const { installGlCounters } = require('../../tests/web/browser/gl_counters');
 
 const [site, label, seconds = '10'] = process.argv.slice(2);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const PRESETS = ['low', 'medium', 'high'];
+const GOAL_FPS = 30;
+// Past a scene's first shader and texture uploads, and long enough for the 3D's scale to settle.
+const SETTLE_MS = 2500;
+
+async function measure(page, ms) {
+  return page.evaluate((span) => new Promise((resolve) => {
+    let frames = 0;
+    // The player is healed so the match outlasts the measurement.
+    const heal = setInterval(() => Module.ccall('hf_web_command', 'string', ['string'], ['kit heal 100']), 250);
+    window.hfGl.take();
+    const start = performance.now();
+    function tick(now) {
+      if (now - start >= span) {
+        clearInterval(heal);
+        const gl = window.hfGl.take();
+        const render = JSON.parse(Module.ccall('hf_web_render', 'string', [], []));
+        resolve({ frames, ms: now - start, gl, render });
+        return;
+      }
+      frames++;
+      requestAnimationFrame(tick);
+    }
+    requestAnimationFrame(tick);
+  }), ms);
+}
+
+function describe(scene, preset, r) {
+  const fps = r.frames / (r.ms / 1000);
+  const per = (n) => (r.gl.pictures ? n / r.gl.pictures : 0);
+  const k = (n) => (n >= 10000 ? `${(n / 1000).toFixed(1)}k` : `${Math.round(n)}`);
+  return {
+    fps,
+    line: `web fps ${label}: ${scene} at ${preset}: 3D at ${r.render.scale.toFixed(2)} ` +
+      `(${r.render.width}x${r.render.height} of ${r.render.canvasWidth}x${r.render.canvasHeight}), ` +
+      `${fps.toFixed(1)} fps; a picture: ${k(per(r.gl.draws))} draw calls, ${k(per(r.gl.triangles))} triangles, ` +
+      `${k(per(r.gl.programs))} program and ${k(per(r.gl.textures))} texture switches, ` +
+      `${(per(r.gl.pixels) / 1e6).toFixed(2)} Mpx shaded, ${(r.gl.busyMs / r.frames).toFixed(1)} ms main thread a frame ` +
+      `(the renderer's own count of its last picture: ${k(r.render.drawCalls)} draw calls, ${k(r.render.triangles)} ` +
+      `triangles, ${(r.render.pixelsShaded / 1e6).toFixed(2)} Mpx)`,
+  };
+}
 
 async function main() {
   const { server, url } = await startServer(site);
@@ -17,34 +63,39 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+    await page.evaluateOnNewDocument(installGlCounters);
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => window.Module && Module.calledRun && Module.ccall &&
       JSON.parse(Module.ccall('hf_web_state', 'string', [], [])).scene, { timeout: 60000 });
-    const run = (line) => page.evaluate((l) => JSON.parse(Module.ccall('hf_web_command', 'string', ['string'], [l])), line);
-    for (const line of ['pref-set QualityLevel int 1', 'ads interstitial nofill',
-      'set GameManager.SelectedGun (GameManager.GunsDataList[0])',
-      'set GameManager.SelectedLevel (GameManager.LevelsDataList[19])', 'load-scene GamePlay']) {
-      const r = await run(line);
+    const run = async (line) => {
+      const r = await page.evaluate((l) => JSON.parse(Module.ccall('hf_web_command', 'string', ['string'], [l])), line);
       if (r.error) throw new Error(`${line}: ${r.error}`);
-    }
-    await sleep(3000);  // past the first frames' shader and texture uploads
-    const enemies = await page.evaluate(() => JSON.parse(Module.ccall('hf_web_read', 'string', ['string'], ['kit.enemies-alive'])).value);
-    // Counts the page's frames; the player is healed so the match outlasts the measurement.
-    const result = await page.evaluate((ms) => new Promise((resolve) => {
-      let frames = 0;
-      const heal = setInterval(() => Module.ccall('hf_web_command', 'string', ['string'], ['kit heal 100']), 250);
-      const start = performance.now();
-      function tick(now) {
-        if (now - start >= ms) { clearInterval(heal); resolve({ frames, ms: now - start }); return; }
-        frames++;
-        requestAnimationFrame(tick);
+    };
+    const read = (expr) => page.evaluate((e) => JSON.parse(Module.ccall('hf_web_read', 'string', ['string'], [e])).value, expr);
+    await run('pref-set IsPrivacyPolicyAccepted string Yes');
+    await run('ads interstitial nofill');
+    let goal = null;
+    for (const [q, preset] of PRESETS.entries()) {
+      for (const scene of ['main menu', 'level 20']) {
+        // A scene's settings restore the stored quality as it loads.
+        await run(`pref-set QualityLevel int ${q}`);
+        if (scene === 'main menu') {
+          await run('load-scene MainMenu');
+        } else {
+          await run('set GameManager.SelectedGun (GameManager.GunsDataList[0])');
+          await run('set GameManager.SelectedLevel (GameManager.LevelsDataList[19])');
+          await run('load-scene GamePlay');
+        }
+        await sleep(SETTLE_MS);
+        const quality = Number(await read('quality'));
+        if (quality !== q) throw new Error(`${scene}: quality ${quality}, not ${q}`);
+        const d = describe(scene, preset, await measure(page, Number(seconds) * 1000));
+        console.log(d.line);
+        if (scene === 'level 20' && preset === 'medium') goal = d;
       }
-      requestAnimationFrame(tick);
-    }), Number(seconds) * 1000);
-    const fps = result.frames / (result.ms / 1000);
-    const pixels = `${Math.round(PHONE.width * PHONE.deviceScaleFactor)}x${Math.round(PHONE.height * PHONE.deviceScaleFactor)}`;
-    console.log(`web fps ${label}: level 20, ${enemies} enemies at the start, ${pixels} pixels: ` +
-      `${result.frames} frames in ${(result.ms / 1000).toFixed(1)} s = ${fps.toFixed(1)} fps`);
+    }
+    console.log(`web fps ${label}: level 20 at medium ${goal.fps >= GOAL_FPS ? 'keeps' : 'MISSES'} the goal of ` +
+      `${GOAL_FPS} fps (${goal.fps.toFixed(1)} fps)`);
   } finally {
     await browser.close();
     server.kill();

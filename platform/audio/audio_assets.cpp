@@ -25,12 +25,13 @@ std::shared_ptr<Reflectable> LoadClip(Engine& engine, const std::filesystem::pat
     return nullptr;
   }
   std::string error;
-  auto pcm = ReadWav(soundDir / (name + ".wav"), &error);
-  if (!pcm) {
+  auto file = soundDir / (name + ".wav");
+  auto info = ReadWavInfo(file, &error);
+  if (!info) {
     engine.log().Write("AudioClip " + name + " not loaded: " + error);
     return nullptr;
   }
-  return AudioClip::FromPcm(name, std::move(*pcm));
+  return AudioClip::FromFile(name, *info, std::move(file));
 }
 
 }  // namespace

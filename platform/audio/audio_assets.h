@@ -1,6 +1,7 @@
 #pragma once
-// The run's audio assets: clips load on first use from <assets>/sounds/<name>.wav,
-// and the mixer group "GameSound" (mixer parameter "gameSound") is built in.
+// The run's audio assets: clips load on first use from <assets>/sounds/<name>.wav
+// (their headers; the samples once a clip is to be heard), and the mixer group "GameSound" (mixer parameter
+// "gameSound") is built in.
 #include <filesystem>
 #include <string_view>
 

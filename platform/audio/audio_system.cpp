@@ -9,7 +9,7 @@
 
 namespace hf {
 
-AudioSystem::AudioSystem(Engine&) : output_(std::make_unique<NullAudioOutput>()) {}
+AudioSystem::AudioSystem(Engine& engine) : output_(std::make_unique<NullAudioOutput>()), engine_(engine) {}
 
 void AudioSystem::SetMixerFloat(const std::string& parameter, float dB) { mixer_[parameter] = dB; }
 
@@ -61,7 +61,13 @@ void AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<AudioClip> cli
   auto self = std::static_pointer_cast<AudioSource>(source.shared_from_this());
   shape.volumeScale = std::isfinite(shape.volumeScale) ? std::clamp(shape.volumeScale, 0.0f, 1.0f) : 0.0f;
   shape.pan = std::isfinite(shape.pan) ? std::clamp(shape.pan, -1.0f, 1.0f) : 0.0f;
+  if (audible_) LoadSamples(*clip);
   voices_.push_back(Voice{self, std::move(clip), 0, loop, oneShot, shape, ++lastVoiceId_});
+}
+
+void AudioSystem::LoadSamples(AudioClip& clip) {
+  std::string error;
+  if (!clip.LoadSamples(&error)) engine_.log().Write("AudioClip " + clip.name + " not heard: " + error);
 }
 
 void AudioSystem::StopVoices(const AudioSource& source, bool alsoOneShots) {
@@ -70,6 +76,11 @@ void AudioSystem::StopVoices(const AudioSource& source, bool alsoOneShots) {
 }
 
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
+  audible_ = output != nullptr;
+  // What already plays (the menu's music before the first touch) is heard from now on;
+  // read before the output (and any thread of its own) can see a voice.
+  if (audible_)
+    for (auto& v : voices_) LoadSamples(*v.clip);
   output_ = output ? std::move(output) : std::make_unique<NullAudioOutput>();
 }
 

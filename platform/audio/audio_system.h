@@ -55,6 +55,7 @@ class AudioSystem : public Service {
   std::vector<VoiceMix> Mix() const;
   void StopVoices(const AudioSource& source, bool alsoOneShots);
 
+  // A real output makes the clips that sound from then on read their samples (the null one: none are read).
   void SetOutput(std::unique_ptr<AudioOutput> output);
   // Once a frame (the frame's "audio" step): hands the frame's voices to the output, then moves them on.
   void AdvanceAudio(double seconds);
@@ -73,12 +74,15 @@ class AudioSystem : public Service {
   void MixInto(std::vector<VoiceMix>& mix) const;
   void RenderFrame(double seconds);
   void PruneVoices();
+  void LoadSamples(AudioClip& clip);
 
   std::map<std::string, float> mixer_;
   std::vector<Voice> voices_;
   std::vector<VoiceMix> mix_;
   std::vector<std::string> played_;
   std::unique_ptr<AudioOutput> output_;
+  bool audible_ = false;  // an output that turns voices into sound
+  Engine& engine_;
   bool paused_ = false;
   bool unfocused_ = false;
   uint64_t lastVoiceId_ = 0;

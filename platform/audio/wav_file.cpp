@@ -1,6 +1,7 @@
 #include "platform/audio/wav_file.h"
 
 #include <string_view>
+#include <utility>
 
 #include "platform/files/bounded_file.h"
 
@@ -97,11 +98,16 @@ PcmClip ReadFormat(const Bytes& bytes, const Chunk& format) {
   return {static_cast<int>(rate), static_cast<int>(channels), {}};
 }
 
-void ReadSamples(const Bytes& bytes, const Chunk& data, PcmClip& clip) {
+// The data chunk's whole sample frames.
+std::size_t FrameCount(const Chunk& data, const PcmClip& format) {
   if (!data.found) throw WavError{"no \"data\" chunk"};
-  const std::size_t frameBytes = static_cast<std::size_t>(clip.channels) * 2;
+  const std::size_t frameBytes = static_cast<std::size_t>(format.channels) * 2;
   if (data.size % frameBytes != 0) throw WavError{"\"data\" chunk ends inside a sample frame"};
-  clip.samples.resize(data.size / 2);
+  return data.size / frameBytes;
+}
+
+void ReadSamples(const Bytes& bytes, const Chunk& data, PcmClip& clip) {
+  clip.samples.resize(FrameCount(data, clip) * static_cast<std::size_t>(clip.channels));
   for (std::size_t i = 0; i < clip.samples.size(); ++i) {
     clip.samples[i] = static_cast<int16_t>(bytes.U16(data.offset + 2 * i));
   }
@@ -114,13 +120,20 @@ PcmClip Decode(const Bytes& bytes) {
   return clip;
 }
 
-}  // namespace
+WavInfo Inspect(const Bytes& bytes) {
+  const WavChunks chunks = FindChunks(bytes, RiffEnd(bytes));
+  const PcmClip format = ReadFormat(bytes, chunks.format);
+  return {format.sampleRate, format.channels, FrameCount(chunks.data, format)};
+}
 
-std::optional<PcmClip> ReadWav(const std::filesystem::path& file, std::string* error) {
+// Reads the file and hands its bytes to `parse`; on failure nothing, and "<file>: <problem>" in `error`.
+template <class Parse>
+auto ReadWith(const std::filesystem::path& file, std::string* error, Parse parse)
+    -> std::optional<decltype(parse(std::declval<const Bytes&>()))> {
   std::string problem;
   if (const std::optional<Bytes> bytes = ReadCapped(file, problem)) {
     try {
-      return Decode(*bytes);
+      return parse(*bytes);
     } catch (const WavError& e) {
       problem = e.problem;
     }
@@ -129,6 +142,16 @@ std::optional<PcmClip> ReadWav(const std::filesystem::path& file, std::string* e
     *error = file.string() + ": " + problem;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PcmClip> ReadWav(const std::filesystem::path& file, std::string* error) {
+  return ReadWith(file, error, Decode);
+}
+
+std::optional<WavInfo> ReadWavInfo(const std::filesystem::path& file, std::string* error) {
+  return ReadWith(file, error, Inspect);
 }
 
 }  // namespace hf

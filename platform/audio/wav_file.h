@@ -21,4 +21,14 @@ inline constexpr std::uintmax_t kMaxWavFileBytes = 16 * 1024 * 1024;
 // returns nothing and, when `error` is given, stores "<file>: <problem>" there.
 std::optional<PcmClip> ReadWav(const std::filesystem::path& file, std::string* error);
 
+// What a WAV file holds, from its chunks' headers.
+struct WavInfo {
+  int sampleRate;
+  int channels;
+  std::size_t frames;
+};
+// Checks a file as ReadWav does, without decoding its samples: a sound's length
+// is known long before (and, headless, without) anyone hearing it.
+std::optional<WavInfo> ReadWavInfo(const std::filesystem::path& file, std::string* error);
+
 }  // namespace hf

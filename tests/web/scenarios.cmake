@@ -19,6 +19,14 @@ add_test(NAME web.browser.play
           ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node)
 set_tests_properties(web.browser.play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 4 RESOURCE_LOCK chromium)
 
+# Texts stay sharp while slow frames shrink the 3D; after the play test, whose puppeteer-core it uses.
+add_test(NAME web.browser.crisp
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+          ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-crisp-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+          crisp_test.js ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/browser-crisp-shots)
+set_tests_properties(web.browser.crisp PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 PROCESSORS 2 RESOURCE_LOCK chromium
+  DEPENDS web.browser.play)
+
 # Downloaded pictures decoded by the browser: the fuzz seeds' honest and crafted pictures.
 add_test(NAME web.browser.pictures
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
@@ -32,6 +40,11 @@ set_tests_properties(web.browser.pictures PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT
 # after the browser test, whose puppeteer-core it uses.
 if(EXISTS /usr/bin/chromium)
   add_test(NAME web.bench.match_fps COMMAND bash ${CMAKE_SOURCE_DIR}/bench/web/match_fps.sh 3)
-  set_tests_properties(web.bench.match_fps PROPERTIES TIMEOUT 300 PROCESSORS 4 RESOURCE_LOCK chromium
+  set_tests_properties(web.bench.match_fps PROPERTIES TIMEOUT 600 PROCESSORS 4 RESOURCE_LOCK chromium
     DEPENDS web.browser.play ENVIRONMENT "HF_NODE_DIR=${CMAKE_CURRENT_BINARY_DIR}/browser-node;HF_SITE=${CMAKE_BINARY_DIR}/site")
 endif()
+
+# Thirty level-20 fights in a row under node: the WebAssembly heap must stay flat after the first.
+add_test(NAME web.many_matches
+  COMMAND ${CMAKE_COMMAND} -DHUEFIRE=$<TARGET_FILE_DIR:huefire>/huefire.js "-DLAUNCHER=${launcher}"
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/many-matches -P ${CMAKE_CURRENT_SOURCE_DIR}/web/many_matches.cmake)

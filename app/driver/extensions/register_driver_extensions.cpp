@@ -14,6 +14,7 @@ void RegisterDriverExtensions() {
   RegisterKitBotCommandsExtension();
   RegisterKitCommandsExtension();
   RegisterKitHudExpressionExtension();
+  RegisterMemoryExpressionExtension();
   RegisterQuitExpressionExtension();
   RegisterTouchCommandsExtension();
   RegisterTweensExtension();

@@ -8,6 +8,7 @@ void RegisterAudioLinksExtension();
 void RegisterClockExtension();
 void RegisterDiskExtension();
 void RegisterFrameExpressionExtension();
+void RegisterMemoryExpressionExtension();
 void RegisterKitBotCommandsExtension();
 void RegisterKitCommandsExtension();
 void RegisterKitHudExpressionExtension();

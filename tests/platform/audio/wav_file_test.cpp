@@ -153,6 +153,29 @@ TEST_P(WavFileDamaged, IsRefusedWithTheReason) {
   EXPECT_EQ(error.rfind(file.string() + ": ", 0), 0u) << error;
   EXPECT_NE(error.find(GetParam().problem), std::string::npos) << error;
   EXPECT_FALSE(ReadWav(file, nullptr)) << "a missing error slot must not matter";
+  std::string infoError;
+  EXPECT_FALSE(ReadWavInfo(file, &infoError)) << "the header alone refuses it too";
+  EXPECT_EQ(infoError, error);
+}
+
+TEST_F(WavFileTest, TheHeaderTellsWhatTheSamplesHold) {
+  // clang-format off
+  const std::string files[] = {
+      GoodWav(),
+      Riff(Fmt(1, 2, 44100, 16) + Data({1, 2, 3, 4, 5, 6})),
+      Riff(Chunk("LIST", "abc") + Fmt(1, 1, 8000, 16) + Chunk("fact", "xy") + Data({7, 8, 9})),
+      Riff(Fmt(1, 1, 22050, 16) + Data({})),
+  };
+  // clang-format on
+  for (const auto& bytes : files) {
+    const fs::path file = Write(bytes);
+    const auto whole = ReadWav(file, nullptr);
+    const auto info = ReadWavInfo(file, nullptr);
+    ASSERT_TRUE(whole && info);
+    EXPECT_EQ(info->sampleRate, whole->sampleRate);
+    EXPECT_EQ(info->channels, whole->channels);
+    EXPECT_EQ(info->frames * static_cast<std::size_t>(info->channels), whole->samples.size());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WavFileDamaged, testing::ValuesIn(kDamaged),

@@ -1,0 +1,86 @@
+// The phone build keeps its texts sharp while dynamic resolution shrinks the
+// 3D: frames are made slow (a busy wait in every animation frame, so this does
+// not depend on the machine), the 3D's scale falls to the preset's floor, and
+// the ammunition count is still drawn with hard edges at every device pixel.
+//   node crisp_test.js SITE_DIR SHOTS_DIR
+const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { PHONE, startServer, launch } = require('./phone_browser');
+const { decodePng } = require('./png');
+
+const [site, shots] = process.argv.slice(2);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const MEDIUM_FLOOR = 0.4;
+// Neighbouring device pixels across a hard edge (white on the panel: 170 apart over one pixel of anti-aliasing);
+// a text stretched 2.5x from the 3D's size spreads that over three pixels and has none.
+const HARD_EDGE = 100, LEAST_HARD_EDGES = 60;
+
+function hardEdges(picture, cx, cy, halfWidth, halfHeight) {
+  const light = (x, y) => picture.at(x, y).reduce((a, b) => a + b, 0) / 3;
+  let n = 0;
+  for (let y = Math.round(cy - halfHeight); y < cy + halfHeight; y++)
+    for (let x = Math.round(cx - halfWidth); x < cx + halfWidth - 1; x++)
+      if (Math.abs(light(x, y) - light(x + 1, y)) > HARD_EDGE) n++;
+  return n;
+}
+
+async function main() {
+  fs.mkdirSync(shots, { recursive: true });
+  const { server, url } = await startServer(site);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hf-crisp-'));
+  const browser = await launch(profile);
+  try {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+    // Every animation frame takes at least 60 ms: far over a 16.7 ms budget on any machine.
+    await page.evaluateOnNewDocument(() => {
+      const raf = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => raf((now) => {
+        const until = performance.now() + 60;
+        while (performance.now() < until) { /* a slow phone */ }
+        callback(now);
+      });
+    });
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.calledRun && Module.ccall &&
+      JSON.parse(Module.ccall('hf_web_state', 'string', [], [])).scene, { timeout: 60000 });
+    const call = (fn, ...args) => page.evaluate((f, a) => JSON.parse(Module.ccall(f, 'string',
+      a.map((v) => (typeof v === 'number' ? 'number' : 'string')), a)), fn, args);
+    for (const line of ['pref-set QualityLevel int 1', 'ads interstitial nofill',
+      'set GameManager.SelectedGun (GameManager.GunsDataList[0])',
+      'set GameManager.SelectedLevel (GameManager.LevelsDataList[0])', 'load-scene GamePlay']) {
+      const r = await call('hf_web_command', line);
+      assert.ok(!r.error, `${line}: ${r.error}`);
+    }
+    let render;
+    for (let i = 0; i < 120; i++) {
+      render = await call('hf_web_render');
+      if (render.scale <= MEDIUM_FLOOR + 1e-3) break;
+      await sleep(250);
+    }
+    assert.ok(render.scale <= MEDIUM_FLOOR + 1e-3, `slow frames left the 3D at ${render.scale}`);
+    assert.ok(render.width < render.canvasWidth / 2, `the 3D is drawn at ${render.width} of ${render.canvasWidth}`);
+    const centre = (await call('hf_web_read', 'ui.centre HudCanvas/Display/Ammo/AmmoText')).value;
+    assert.ok(centre, 'no ammunition count on the screen');
+    const [rx, ry] = centre.split(',').map(Number);
+    const css = await call('hf_web_page_point', rx, ry);
+    const file = path.join(shots, 'crisp_floor.png');
+    await page.screenshot({ path: file });
+    const picture = decodePng(file);
+    assert.strictEqual(picture.width, render.canvasWidth, 'the screenshot has the device pixels');
+    const ratio = PHONE.deviceScaleFactor;
+    const edges = hardEdges(picture, css.x * ratio, css.y * ratio, 70 * ratio, 22 * ratio);
+    console.log(`3D at ${render.scale.toFixed(2)} (${render.width}x${render.height} of ${render.canvasWidth}x` +
+      `${render.canvasHeight}); ${edges} hard edges in the ammunition count around (${Math.round(css.x * ratio)}, ${Math.round(css.y * ratio)})`);
+    assert.ok(edges >= LEAST_HARD_EDGES, `the texts are not drawn at the device's pixels (${edges} hard edges)`);
+    console.log(`crisp test passed; screenshot in ${file}`);
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => { console.error(`crisp_test: ${e.stack || e}`); process.exit(1); });
