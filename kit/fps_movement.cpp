@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/aim.h"
+#include "kit/fps_enemy.h"
 #include "kit/fps_player.h"
 #include "kit/kit_arena.h"
 #include "kit/rig_head.h"
@@ -52,7 +53,9 @@ void FpsMovement::Update() {
   if (driven_) {
     command = *driven_;
   } else {
-    command = ReadPlayerControls(engine()).move;
+    auto controls = ReadPlayerControls(engine());
+    command = controls.move;
+    if (controls.aimAssist) Assist(command, dt);
   }
   auto* player = gameObject().GetComponent<FpsPlayer>();
   if (player && player->IsDead()) command = MoveCommand{};
@@ -79,6 +82,24 @@ void FpsMovement::Apply(const MoveState& next) {
     if (&head != &gameObject()) head.transform().localRotation = PitchRotation(next.pitch);
   }
   state_ = next;
+}
+
+// Over a living enemy the eye can see, the look slows and follows it a little (kit/aim_assist.h).
+void FpsMovement::Assist(MoveCommand& command, float dt) {
+  auto& arena = engine().Get<KitArena>();
+  Vec3 eye = HeadObject().WorldPosition();
+  targets_.clear();
+  for (auto* enemy : arena.Enemies()) {
+    if (enemy->IsDead()) continue;
+    const auto& body = enemy->SteppedBody();
+    Vec3 centre = (body.a + body.b) * 0.5f;
+    if (!arena.Obstacles().ClearLine(eye, centre)) continue;
+    targets_.push_back({centre, body.radius, glm::distance(body.a, body.b) / 2 + body.radius, enemy->Velocity()});
+  }
+  auto* target = TargetUnderCrosshair(eye, state_.yaw, state_.pitch, targets_);
+  auto turn = AssistedLook(eye, {command.yawDelta, command.pitchDelta}, target, dt);
+  command.yawDelta = turn.yaw;
+  command.pitchDelta = turn.pitch;
 }
 
 }  // namespace hf

@@ -5,7 +5,9 @@
 // arena, and writes the result back: the rig turns in yaw, its head (the
 // camera, see kit/rig_head.h) in pitch. While the game is paused nothing moves.
 #include <optional>
+#include <vector>
 
+#include "kit/aim_assist.h"
 #include "kit/movement_step.h"
 #include "kit/player_controls.h"
 #include "platform/core/reflection.h"
@@ -41,6 +43,8 @@ class FpsMovement : public Component {
 
   MoveState state_;
   std::optional<MoveCommand> driven_;
+  std::vector<AimTarget> targets_;  // kept, so the help costs no allocation once it has seen the enemies
+  void Assist(MoveCommand& command, float dt);
   Quat lastRotation_{1, 0, 0, 0};
 };
 

@@ -11,6 +11,7 @@ PlayerControls ReadPlayerControls(const ControlState& state) {
   controls.move.jump = state.jump;
   controls.fire = state.fire;
   controls.reload = state.reload;
+  controls.aimAssist = state.aimAssist;
   return controls;
 }
 

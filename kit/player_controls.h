@@ -13,6 +13,7 @@ struct PlayerControls {
   MoveCommand move;
   bool fire = false;
   bool reload = false;
+  bool aimAssist = false;
 };
 
 PlayerControls ReadPlayerControls(const ControlState& state);

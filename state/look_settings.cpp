@@ -24,6 +24,7 @@ LookSettings ReadLookSettings(const PrefStore& store) {
   look.touchSpeed = ReadSpeed(store, kTouchLookSpeedKey);
   look.mouseInvertY = ReadYes(store, kMouseInvertYKey);
   look.touchInvertY = ReadYes(store, kTouchInvertYKey);
+  look.aimAssist = store.GetString(kAimAssistKey, "Yes") != "No";
   return look;
 }
 
@@ -32,6 +33,7 @@ void StoreLookSettings(PrefStore& store, const LookSettings& look) {
   store.SetFloat(kTouchLookSpeedKey, look.touchSpeed);
   store.SetString(kMouseInvertYKey, look.mouseInvertY ? "Yes" : "No");
   store.SetString(kTouchInvertYKey, look.touchInvertY ? "Yes" : "No");
+  store.SetString(kAimAssistKey, look.aimAssist ? "Yes" : "No");
   store.Save();
 }
 

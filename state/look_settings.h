@@ -13,6 +13,7 @@ inline constexpr const char* kMouseLookSpeedKey = "MouseLookSpeed";  // float, d
 inline constexpr const char* kTouchLookSpeedKey = "TouchLookSpeed";  // float, default 1
 inline constexpr const char* kMouseInvertYKey = "MouseInvertY";      // "Yes" / "No", default "No"
 inline constexpr const char* kTouchInvertYKey = "TouchInvertY";      // "Yes" / "No", default "No"
+inline constexpr const char* kAimAssistKey = "AimAssist";            // "Yes" / "No", default "Yes"
 
 inline constexpr float kLowestLookSpeed = 0.25f;
 inline constexpr float kHighestLookSpeed = 3.0f;

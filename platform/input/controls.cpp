@@ -97,6 +97,9 @@ void ControlInput::Build() {
            touch_.FireHeld();
   s.reload = input_.KeyPressed(Key::R) || input_.PadPressed(PadButton::West) || touch_.TakeReload();
   s.jump = input_.KeyHeld(Key::Space) || input_.PadHeld(PadButton::South) || touch_.JumpHeld();
+  auto device = input_.LastDevice();
+  s.aimAssist = look_.aimAssist && (device == InputDevice::Touch || device == InputDevice::Gamepad) &&
+                input_.MouseDelta() == Vec2(0, 0);
   state_ = s;
 }
 

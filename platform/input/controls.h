@@ -23,6 +23,8 @@ struct ControlState {
   bool fire = false;
   bool reload = false;  // this frame only
   bool jump = false;
+  // The look came from touch or a gamepad and the player keeps aim help on (never for the mouse).
+  bool aimAssist = false;
 };
 
 // The player's own look settings: a speed factor and an upside-down vertical look, per device kind.
@@ -31,6 +33,7 @@ struct LookSettings {
   float touchSpeed = 1;
   bool mouseInvertY = false;
   bool touchInvertY = false;
+  bool aimAssist = true;  // touch and gamepad only
 };
 
 class ControlInput : public Service {

@@ -112,12 +112,18 @@ TEST(VoiceStream, TheDeviceThreadAndTheFramesShareNothingUnguarded) {
   VoiceStream stream(kRate);
   std::atomic<bool> done{false};
   std::atomic<long> silent{0};
+  std::atomic<bool> heard{false};
   stream.Render({Voice(music, 0, 1, true)}, kFrame);
   std::thread device([&] {
     std::vector<float> buffer(2 * kPull);
+    // The device only tries the lock, so its first pulls may come before it has taken any voices while the
+    // frames keep the lock busy; from the first sound on, nothing may be silent.
     for (int i = 0; i < 500 || !done; ++i) {
       stream.Pull(buffer.data(), kPull);
-      if (buffer[0] == 0) ++silent;
+      if (buffer[0] != 0)
+        heard = true;
+      else if (heard)
+        ++silent;
     }
   });
   for (int frame = 0; frame < 2000; ++frame) {
@@ -126,6 +132,7 @@ TEST(VoiceStream, TheDeviceThreadAndTheFramesShareNothingUnguarded) {
   }
   done = true;
   device.join();
+  EXPECT_TRUE(heard);
   EXPECT_EQ(silent, 0);
 }
 
