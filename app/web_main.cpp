@@ -1,10 +1,12 @@
 // The phone build in the browser: the page's frame callback drives the same
 // fixed-step pacer as the window loop, and the world is drawn with WebGL 2.
-// The store lives on IndexedDB (mounted at /data and read before main runs,
-// see platform/web/site/pre.js); every save is followed by a sync. Sound
+// The store's folder /data is read from IndexedDB before main runs (see
+// platform/web/site/pre.js and store_db.js); every save starts its write to
+// IndexedDB in the same task, and a hidden page saves at once. Sound
 // starts with the player's first touch, click or key, as browsers require.
 #include <emscripten.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -23,6 +25,7 @@
 #include "platform/gl/desktop_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
+#include "platform/store/store_device.h"
 #include "platform/ui/screen.h"
 #include "platform/web/backend/openal_output.h"
 #include "platform/web/backend/web_canvas.h"
@@ -38,6 +41,9 @@ constexpr double kMax3dPixelsPerCssPixel = 1.5;
 constexpr const char* kCanvas = "#canvas";
 
 EM_JS(void, hf_sync_store, (), { if (Module.hfSyncStore) Module.hfSyncStore(); });
+EM_JS(int, hf_store_unread, (), { return Module.hfStoreUnread ? 1 : 0; });
+EM_JS(int, hf_store_failing, (), { return window.hfStoreDb && hfStoreDb.failing() ? 1 : 0; });
+EM_JS(int, hf_store_emptied, (), { return window.hfStoreDb && hfStoreDb.emptied() ? 1 : 0; });
 // The page's start-up benchmark reads when the first picture was drawn.
 EM_JS(void, hf_mark_first_picture, (), { if (self.performance && performance.mark) performance.mark("hf-first-picture"); });
 EM_JS(void, hf_page_notice, (const char* text), { if (window.hfNotice) window.hfNotice(UTF8ToString(text)); });
@@ -46,6 +52,12 @@ class WebGame {
  public:
   WebGame(std::unique_ptr<WebCanvas> canvas, const SessionOptions& options)
       : canvas_(std::move(canvas)), session_(options), pacer_(options.stepSeconds, kMaxStepsPerDraw) {
+    if (hf_store_unread() != 0) {
+      // IndexedDB could not be read: the store opens as on a disk that cannot read, so
+      // it runs on defaults, saves nothing and says so.
+      session_.device().Get<StoreDisk>().faults->Fail(store::FileOp::OpenRead, EIO);
+      session_.Crash();
+    }
     Engine& engine = session_.engine();
     engine.log().Write("web: WebGL " + canvas_->GlDescription());
     if (!renderer_.TextProblem().empty()) engine.log().Write("web: texts not drawn: " + renderer_.TextProblem());
@@ -63,19 +75,14 @@ class WebGame {
     WebPointerSpace space{Shape(), canvas_->pixelRatio()};
     engine.Get<Screen>().SetSize(space.shape.width, space.shape.height);
     input_.Poll(engine, space);
-    if (input_.TakeHidden()) {
-      // A hidden page may never come back: keep what the player has.
-      engine.store().Save();
-      hf_sync_store();
-    }
+    auto& mirror = session_.device().Get<StoreMirror>();
+    mirror.failing = hf_store_failing() != 0;
+    mirror.emptied = hf_store_emptied() != 0;
     double now = emscripten_get_now() / 1000;
     int steps = pacer_.Advance(now - last_);
     last_ = now;
     for (int i = 0; i < steps && !engine.QuitRequested(); ++i) session_.RunFrame();
-    if (engine.store().SaveCount() != syncedSaves_) {
-      syncedSaves_ = engine.store().SaveCount();
-      hf_sync_store();
-    }
+    SyncIfSaved();
     if (engine.QuitRequested()) return End();
     if (steps == 0) return;
     input_.HoldPointerFor(engine);
@@ -86,6 +93,13 @@ class WebGame {
     renderer_.Draw(engine.world(), Shape());
     if (!drawn_) hf_mark_first_picture();
     drawn_ = true;
+  }
+
+  // The page is hidden or going away: keep what the player has.
+  void SaveNow() {
+    if (ended_) return;
+    session_.engine().store().Save();
+    SyncIfSaved();
   }
 
   // Called from the page's handler of the first touch, click or key (see
@@ -158,6 +172,7 @@ class WebGame {
       } catch (const std::exception& e) {
         error = e.what();
       }
+      SyncIfSaved();
     }
     return error.empty() ? "{}" : nlohmann::json{{"error", error}}.dump();
   }
@@ -194,6 +209,14 @@ class WebGame {
   }
 
  private:
+  // In the task of the save, so that the write to IndexedDB starts as early as it can.
+  void SyncIfSaved() {
+    int saves = session_.engine().store().SaveCount();
+    if (saves == syncedSaves_) return;
+    syncedSaves_ = saves;
+    hf_sync_store();
+  }
+
   ScreenShape Shape() const { return {canvas_->width(), canvas_->height(), 0}; }
 
   std::unique_ptr<WebCanvas> canvas_;  // first: the GL objects below go before the context
@@ -245,6 +268,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_page_point(double x, double y
   return text.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void hf_web_save_now() {
+  if (hf::game) hf::game->SaveNow();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void hf_web_start_audio() {
   if (hf::game) hf::game->StartAudio();
 }
@@ -267,7 +294,7 @@ int main() {
   options.dataDir = "/data";
   options.assetDir = "/assets";
   options.echoLog = true;
-  // No threads in this build: saves go to the in-memory file system, then to IndexedDB asynchronously.
+  // No threads in this build: saves go to the in-memory folder, then at once to IndexedDB.
   options.saveWriting = hf::SaveWriting::OnMainThread;
   // Lives as long as the page: the browser keeps calling the frame.
   hf::game = new hf::WebGame(std::move(canvas), options);

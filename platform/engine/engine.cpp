@@ -16,6 +16,7 @@
 #include "platform/store/store_device.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/save_notice.h"
+#include "platform/ui/screen.h"
 
 namespace hf {
 
@@ -82,6 +83,7 @@ void Engine::RunFrame() {
   clock_.Advance();
   device_.AdvanceRealSeconds(clock_.Step());
   if (auto* input = Find<InputState>()) Step("input"), input->BeginFrame();
+  if (auto* screen = Find<Screen>()) screen->BeginFrame();
   if (auto* controls = Find<ControlInput>()) Step("controls"), controls->BeginFrame();
   if (auto* ads = Find<TestAdNetwork>()) Step("ad network"), ads->Tick();
   if (auto* web = Find<WebService>()) Step("web"), web->Poll();

@@ -83,7 +83,8 @@ class Engine final : public WorldHost {
 
   // One frame, its steps named in this order whichever service was made first
   // (a service not yet made has no step):
-  //   "input"         InputState: what came in since the last frame becomes this frame's;
+  //   "input"         InputState: what came in since the last frame becomes this frame's
+  //                   (and Screen: a focus lost since then interrupts this frame);
   //   "controls"      ControlInput: the match's controls and the UI's fingers, from that input;
   //   "ad network"    the ad SDK's due callbacks, posted as events;
   //   "web"           web transfers moved on, finished requests completed;

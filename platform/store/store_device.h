@@ -12,4 +12,14 @@ struct StoreDisk : DeviceState {
   std::shared_ptr<store::FileFaults> faults = std::make_shared<store::FileFaults>();
 };
 
+// A copy of the store's files that the backend keeps beyond the data folder (the phone
+// build's IndexedDB): whether its latest write failed or is overdue, and whether it was
+// emptied under the game (site data cleared) and not yet written back. Saves that reach
+// only the folder are not safe, so the player is told as for a failing disk; when the copy
+// was emptied, at once.
+struct StoreMirror : DeviceState {
+  bool failing = false;
+  bool emptied = false;
+};
+
 }  // namespace hf

@@ -3,6 +3,7 @@
 #include "platform/core/device.h"
 #include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
+#include "platform/store/store_device.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -54,7 +55,10 @@ SaveNotice* MakeNotice(World& world) {
 void SaveNoticeKeeper::Update(Engine& engine) {
   PrefStore& store = engine.store();
   store.Poll();
-  const char* text = watch_.Update(store.ReadOnly(), store.LastSaveFailed(), engine.device().RealSeconds());
+  const StoreMirror& mirror = engine.device().Get<StoreMirror>();
+  const char* text =
+      watch_.Update(store.ReadOnly(), store.LastSaveFailed() || mirror.failing, engine.device().RealSeconds());
+  if (!*text && mirror.emptied) text = store::kCannotSaveNotice;
   bool shown = *text != '\0';
   if (text == shown_ && (!shown || notice_)) return;
   shown_ = text;

@@ -1,5 +1,7 @@
 #include "platform/ui/screen.h"
 
+#include <utility>
+
 #include "platform/audio/audio_system.h"
 
 namespace hf {
@@ -14,8 +16,11 @@ void Screen::SetSize(int widthPixels, int heightPixels) {
 void Screen::SetSafeInset(float pixels) { shape_.safeInset = pixels > 0 ? pixels : 0; }
 
 void Screen::SetFocused(bool focused) {
+  if (!focused) lostSinceFrame_ = true;
   focused_ = focused;
   engine_.Get<AudioSystem>().SetSilencedForFocus(!focused);
 }
+
+void Screen::BeginFrame() { lostThisFrame_ = std::exchange(lostSinceFrame_, false); }
 
 }  // namespace hf

@@ -78,7 +78,6 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
   auto& input = *static_cast<WebInput*>(data);
   input.Queue({e->hidden ? WebInput::Kind::FocusLost : WebInput::Kind::FocusGained});
-  if (e->hidden) input.MarkHidden();
   return EM_FALSE;
 }
 
@@ -153,8 +152,6 @@ WebInput::~WebInput() {
   if (!listening_) return;
   emscripten_html5_remove_all_event_listeners();
 }
-
-bool WebInput::TakeHidden() { return std::exchange(hidden_, false); }
 
 void WebInput::OnFinger(InputState& input, const Event& e, const WebPointerSpace& space) {
   TouchEvent touch;

@@ -41,8 +41,6 @@ class WebInput {
   // Asks the page to hold the mouse (pointer lock) while the match's
   // controls want it; the browser grants it only in a click's handler.
   void HoldPointerFor(Engine& engine);
-  // True once, after the page was hidden (for a save and a sync).
-  bool TakeHidden();
 
   enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Motion, Wheel, Finger, FocusLost, FocusGained };
   struct Event {
@@ -55,7 +53,6 @@ class WebInput {
     TouchPhase phase = TouchPhase::Down;
   };
   void Queue(const Event& event) { events_.push_back(event); }
-  void MarkHidden() { hidden_ = true; }
   void SetPointerLocked(bool locked) { pointerLocked_ = locked; }
 
  private:
@@ -65,7 +62,6 @@ class WebInput {
   std::vector<Event> events_;
   std::map<long, int> fingers_;  // the page's touch identifiers as small stable ids
   int nextFinger_ = 1;
-  bool hidden_ = false;
   bool listening_ = false;
   bool pointerLocked_ = false;
   bool pointerWanted_ = false;

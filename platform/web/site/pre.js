@@ -1,31 +1,36 @@
-// Runs inside the game's module before main: the store's folder /data lives
-// in IndexedDB and is read back before the first scene loads.
+// Runs inside the game's module before main: the store's folder /data is filled from
+// IndexedDB (store_db.js) before the first scene loads. When it cannot be read the game
+// starts on defaults and saves nothing this run (hfStoreUnread), as the native store
+// does with a file it cannot read.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir("/data");
-  FS.mount(IDBFS, {}, "/data");
   addRunDependency("hf-store");
-  FS.syncfs(true, function (error) {
-    if (error) console.warn("store: not read from IndexedDB: " + error);
+  hfStoreDb.readAll(function (error, files) {
+    if (error) {
+      Module.hfStoreUnread = true;
+      console.warn("store: not read from IndexedDB: " + error.message + "; nothing will be saved this run");
+    } else {
+      Object.keys(files).forEach(function (name) { FS.writeFile("/data/" + name, files[name]); });
+      hfStoreDb.attach(function () {
+        var now = {};
+        FS.readdir("/data").forEach(function (name) {
+          if (name !== "." && name !== ".." && FS.isFile(FS.stat("/data/" + name).mode))
+            now[name] = FS.readFile("/data/" + name);
+        });
+        return now;
+      });
+    }
     removeRunDependency("hf-store");
   });
 });
 
-// Writes /data to IndexedDB. A call during a sync runs again right after it, so
-// the last save always lands. hfStoreWriting is true until it has.
-Module.hfStoreWriting = false;
-Module.hfSyncStore = (function () {
-  var busy = false, again = false;
-  function run() {
-    Module.hfStoreWriting = true;
-    if (busy) { again = true; return; }
-    busy = true;
-    FS.syncfs(false, function (error) {
-      busy = false;
-      if (error) console.warn("store: not written to IndexedDB: " + error);
-      if (again) { again = false; run(); return; }
-      Module.hfStoreWriting = false;
-    });
-  }
-  return run;
-})();
+// Called in the task of every save: the changed files start on their way to IndexedDB.
+Module.hfSyncStore = function () { hfStoreDb.write(); };
+
+// A hidden page may never come back (a phone closes it in the background): save now.
+function hfSaveBeforeLeaving() {
+  if (Module.calledRun && Module._hf_web_save_now) Module._hf_web_save_now();
+}
+document.addEventListener("visibilitychange", function () { if (document.hidden) hfSaveBeforeLeaving(); });
+window.addEventListener("pagehide", hfSaveBeforeLeaving);

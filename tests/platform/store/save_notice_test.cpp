@@ -55,6 +55,29 @@ TEST_F(SaveNoticeTest, ComesAfterThreeSecondsOfFailingSavesAndGoesWithTheFirstGo
   EXPECT_FALSE(Notice()->Label->gameObject().ActiveInHierarchy());
 }
 
+// The phone build's saves land in the folder and fail on their way to IndexedDB.
+TEST_F(SaveNoticeTest, AFailingMirrorIsToldAsAFailingDiskIs) {
+  auto& mirror = device_.Get<StoreMirror>();
+  mirror.failing = true;
+  SavingSeconds(2.9);
+  EXPECT_EQ(Notice(), nullptr);
+  SavingSeconds(0.2);
+  ASSERT_NE(Notice(), nullptr);
+  EXPECT_EQ(Notice()->Message, store::kCannotSaveNotice);
+  mirror.failing = false;
+  SavingSeconds(1.0 / 60);
+  EXPECT_FALSE(Notice()->Shown);
+
+  // Emptied under the game (site data cleared): told at once, until it is written back.
+  mirror.emptied = true;
+  SavingSeconds(1.0 / 60);
+  EXPECT_TRUE(Notice()->Shown);
+  EXPECT_EQ(Notice()->Message, store::kCannotSaveNotice);
+  mirror.emptied = false;
+  SavingSeconds(1.0 / 60);
+  EXPECT_FALSE(Notice()->Shown);
+}
+
 TEST_F(SaveNoticeTest, AStoreThatCouldNotBeReadIsShownFromTheFirstFrame) {
   SavingSeconds(0.1);
   Disk().Fail(store::FileOp::OpenRead, EIO);

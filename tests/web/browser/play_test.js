@@ -261,7 +261,7 @@ async function main() {
     s = await phone.waitFor('the win stored', (s) => s.saves > 0 && s.cash > 600);
     const cash = s.cash;
     assert.strictEqual(await phone.read('pref-saved Level2IsLocked'), '0', 'the win did not unlock level 2 in the store');
-    await phone.page.waitForFunction(() => !Module.hfStoreWriting, { timeout: 10000 });
+    await phone.page.waitForFunction(() => hfStoreDb.settled(), { timeout: 10000 });
 
     // The store lives in IndexedDB: a reload finds the cash.
     await phone.page.reload({ waitUntil: 'load' });
