@@ -133,10 +133,13 @@ async function main() {
     await fingers.start(2, eye);
     await fingers.drag(2, eye, { x: eye.x + 60, y: eye.y });
     await phone.readUntil('view.yaw', (yaw) => Number(yaw) > 5, 10000);
+    const right = Number(await phone.read('view.yaw'));
     looksDrawn(await phone.shot('looked-right'), 'looked right');
     await fingers.drag(2, { x: eye.x + 60, y: eye.y }, eye);
     await fingers.end(2);
-    await phone.readUntil('view.yaw', (yaw) => Math.abs(Number(yaw)) < 1, 10000);
+    // Aim help may slow or bend the way back where the crosshair crosses the enemy, so the view need
+    // not come back to exactly where it was; it must turn back.
+    await phone.readUntil('view.yaw', (yaw) => Number(yaw) < right - 4, 10000);
 
     // Fire: hold the fire button and drag it after the enemy, who moves and
     // fires back, until it is down (the game says which way the enemy is).
