@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: huefire [--headless] [--script FILE|-] [--data-dir DIR] [--config FILE] [--fps N] [--verbose] [--assets DIR]\n"
-    "               [--screenshot FILE] [--frames N] [--window-size WxH] [--safe-area PIXELS] [--touch-ui]\n";
+    "               [--screenshot FILE] [--frames N] [--window-size WxH] [--safe-area PIXELS] [--ui-scale RATIO]\n"
+    "               [--touch-ui]\n";
 
 std::filesystem::path DefaultAssetDir() {
   if (const char* env = std::getenv("HF_ASSET_DIR")) return env;
@@ -52,7 +53,8 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--script" || a == "--data-dir" || a == "--config" || a == "--fps" || a == "--assets" ||
-               a == "--screenshot" || a == "--frames" || a == "--window-size" || a == "--safe-area") {
+               a == "--screenshot" || a == "--frames" || a == "--window-size" || a == "--safe-area" ||
+               a == "--ui-scale") {
       auto v = value(a.c_str());
       if (!v) return a + " needs a value";
       // An empty path would quietly mean the default (for --data-dir, the player's own profile).
@@ -81,6 +83,12 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
         if (*end || !(inset >= 0 && inset <= 1000)) return "--safe-area takes a number of pixels from 0 to 1000";
         out.safeArea = static_cast<float>(inset);
       }
+      if (a == "--ui-scale") {
+        char* end = nullptr;
+        double ratio = std::strtod(v->c_str(), &end);
+        if (*end || !(ratio >= 0.5 && ratio <= 8)) return "--ui-scale takes pixels per point from 0.5 to 8";
+        out.uiScale = static_cast<float>(ratio);
+      }
       if (a == "--fps") {
         char* end = nullptr;
         long fps = std::strtol(v->c_str(), &end, 10);
@@ -91,9 +99,10 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
       return "unknown option " + a;
     }
   }
-  bool windowOnly = out.screenshot || out.frames || out.windowSize || out.safeArea > 0 || out.touchUi;
+  bool windowOnly =
+      out.screenshot || out.frames || out.windowSize || out.safeArea > 0 || out.uiScale > 0 || out.touchUi;
   if (windowOnly && (out.headless || out.script))
-    return "--screenshot, --frames, --window-size, --safe-area and --touch-ui need the window (no --headless, no --script)";
+    return "--screenshot, --frames, --window-size, --safe-area, --ui-scale and --touch-ui need the window (no --headless, no --script)";
   return std::nullopt;
 }
 
@@ -123,7 +132,8 @@ int RunHuefire(int argc, char** argv) {
   try {
     if (!cl.script && cl.headless) return RunDemo(so);
     if (!cl.script)
-      return RunWindowOrDemo(so, WindowOptions{cl.frames, cl.screenshot, cl.windowSize, cl.safeArea, cl.touchUi});
+      return RunWindowOrDemo(
+          so, WindowOptions{cl.frames, cl.screenshot, cl.windowSize, cl.safeArea, cl.touchUi, cl.uiScale});
     DriverOptions dopt;
     dopt.verbose = cl.verbose;
     BoundedRead script = ReadScript(*cl.script);

@@ -1,6 +1,6 @@
 #pragma once
 // huefire [--headless] [--script FILE|-] [--data-dir DIR] [--config FILE] [--fps N] [--verbose] [--assets DIR]
-//         [--screenshot FILE] [--frames N] [--window-size WxH] [--safe-area PIXELS] [--touch-ui]
+//         [--screenshot FILE] [--frames N] [--window-size WxH] [--safe-area PIXELS] [--ui-scale RATIO] [--touch-ui]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@ struct CommandLine {
   std::optional<std::pair<int, int>> windowSize;    // window only: its size in pixels
   float safeArea = 0;                               // window only: the UI's inset on every side, pixels
   bool touchUi = false;                             // window only: the touch controls shown from the start
+  float uiScale = 0;                                // window only: pixels per point of the UI (0: the display's)
   bool verbose = false;
   bool help = false;
 };

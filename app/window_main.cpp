@@ -89,6 +89,7 @@ int RunWindowOrDemo(const SessionOptions& options, const WindowOptions& window) 
   settings.vsync = !window.frames && !window.screenshot;
   if (window.size) std::tie(settings.width, settings.height) = *window.size;
   settings.safeInset = window.safeInset;
+  settings.pixelsPerPoint = window.uiScale;
   std::unique_ptr<Surface> surface(entry(&settings, &why));
   if (!surface) return FallBack(options, window, why);
   return RunLoop(*surface, options, window);

@@ -21,6 +21,8 @@ struct WindowOptions {
   float safeInset = 0;
   // Show the touch controls from the start, as on a phone (for screenshots).
   bool touchUi = false;
+  // Pixels per point of the UI, as a phone's pixel ratio (0: the display's, from its dpi).
+  float uiScale = 0;
 };
 
 inline constexpr int kScreenshotFrames = 60;  // when --screenshot comes without --frames

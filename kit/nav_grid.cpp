@@ -149,7 +149,13 @@ bool NavGrid::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& out,
   ++visit_;
   if (visit_ == 0) std::fill(visitMark_.begin(), visitMark_.end(), 0), visit_ = 1;
   open_.clear();
-  auto heuristic = [&](int cell) { return glm::length(CellCentre(cell) - CellCentre(goalCell)); };
+  // The octile distance: the exact cost over open ground with eight neighbours, so the search opens far fewer
+  // cells than with the straight line, and no square root.
+  const int goalX = goalCell % width_, goalZ = goalCell / width_;
+  auto heuristic = [&](int cell) {
+    int dx = std::abs(cell % width_ - goalX), dz = std::abs(cell / width_ - goalZ);
+    return (static_cast<float>(std::max(dx, dz)) + (kDiagonal - 1) * static_cast<float>(std::min(dx, dz))) * kCellSize;
+  };
   auto open = [&](int cell, float cost, int parent) {
     auto c = static_cast<size_t>(cell);
     if (visitMark_[c] == visit_ && cost_[c] <= cost) return;

@@ -24,6 +24,8 @@ void DailyRewards::Reflect(TypeBuilder<DailyRewards>& t) {
   HF_FIELD(t, ClaimedColor);
   HF_FIELD(t, AvailableColor);
   HF_FIELD(t, UpcomingColor);
+  HF_FIELD(t, ClaimText);
+  HF_FIELD(t, ClaimedText);
   HF_FIELD(t, AnnouncementSeconds);
   HF_FIELD(t, AvailableDay);
   HF_METHOD(t, OnClaimButtonClick);
@@ -103,7 +105,7 @@ DailyRewardOffer DailyRewards::Evaluate() {
 }
 
 void DailyRewards::ShowOffer(const DailyRewardOffer& offer) {
-  if (auto* button = ClaimButton.get()) button->interactable = offer.day > 0;
+  ShowClaimButton(offer.day > 0);
   ShowCells(offer);
   auto* status = StatusText.get();
   if (!status || engine().clock().RealTime() < announcedUntil_) return;
@@ -121,6 +123,17 @@ void DailyRewards::ShowCells(const DailyRewardOffer& offer) {
     if (auto* image = cell->GetComponent<Image>())
       image->color = i < offer.claimedThisCycle ? ClaimedColor : i + 1 == offer.day ? AvailableColor : UpcomingColor;
   }
+}
+
+void DailyRewards::ShowClaimButton(bool available) {
+  auto* button = ClaimButton.get();
+  if (!button) return;
+  button->interactable = available;
+  SetText(&button->gameObject(), "Label", available ? ClaimText : ClaimedText);
+  auto* image = button->gameObject().GetComponent<Image>();
+  if (!image) return;
+  if (!availableButtonColor_) availableButtonColor_ = image->color;
+  image->color = available ? *availableButtonColor_ : ClaimedColor;
 }
 
 std::string DailyRewards::UnitOf(int day) const {

@@ -33,6 +33,9 @@ class DailyRewards : public Component {
   Color ClaimedColor{0.55f, 0.55f, 0.55f, 1};
   Color AvailableColor{1, 0.78f, 0.2f, 1};
   Color UpcomingColor{1, 1, 1, 1};
+  // The claim button once the day's reward is taken: greyed and labelled as done.
+  std::string ClaimText = "CLAIM";
+  std::string ClaimedText = "CLAIMED";
   float AnnouncementSeconds = 3;  // real seconds "You got ..." stays before the countdown returns
   int AvailableDay = 0;           // 1-based; 0 while nothing can be claimed
 
@@ -49,6 +52,7 @@ class DailyRewards : public Component {
   DailyRewardOffer Evaluate();
   void ShowOffer(const DailyRewardOffer& offer);
   void ShowCells(const DailyRewardOffer& offer);
+  void ShowClaimButton(bool available);
   std::string UnitOf(int day) const;
   void Announce(int day);
   void StoreClaim(int day, const LocalTime& when);
@@ -57,6 +61,7 @@ class DailyRewards : public Component {
   void RunClaimStep(int amount);
 
   double announcedUntil_ = -1;  // engine real time
+  std::optional<Color> availableButtonColor_;
 };
 
 }  // namespace hf

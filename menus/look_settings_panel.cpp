@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/input/controls.h"
 #include "presentation/settings_controls.h"
 #include "state/look_settings.h"
 
@@ -14,6 +15,8 @@ void LookSettingsPanel::Reflect(TypeBuilder<LookSettingsPanel>& t) {
   HF_FIELD(t, TouchSpeedText);
   HF_FIELD(t, MouseInvertText);
   HF_FIELD(t, TouchInvertText);
+  HF_FIELD(t, MouseControls);
+  HF_FIELD(t, TouchControls);
   HF_METHOD(t, OnMouseSpeedButtonClick);
   HF_METHOD(t, OnTouchSpeedButtonClick);
   HF_METHOD(t, OnMouseInvertButtonClick);
@@ -32,7 +35,21 @@ std::string Percent(float speed) { return std::to_string(static_cast<int>(std::l
 
 }  // namespace
 
-void LookSettingsPanel::OnEnable() { Show(); }
+void LookSettingsPanel::OnEnable() {
+  Show();
+  ShowDeviceControls();
+}
+
+void LookSettingsPanel::Update() { ShowDeviceControls(); }
+
+void LookSettingsPanel::ShowDeviceControls() {
+  bool touch = engine().Get<ControlInput>().PlayingByTouch();
+  auto show = [](const ObjectRef& group, bool shown) {
+    if (auto* o = group.get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
+  };
+  show(MouseControls, !touch);
+  show(TouchControls, touch);
+}
 
 template <class Change>
 void LookSettingsPanel::ChangeAndShow(Change change) {

@@ -3,6 +3,8 @@
 // panel and on the pause screen: look speed for the mouse and for touch
 // (steps of 25%, 25% to 300%) and an upside-down vertical look for each. A
 // change is stored and saved at once and takes effect in the next frame.
+// Only the controls of the device in use show: the touch ones after a touch,
+// the mouse ones otherwise (both groups share one place on the panel).
 #include "platform/core/reflection.h"
 #include "platform/ui/text.h"
 
@@ -15,8 +17,11 @@ class LookSettingsPanel : public Component {
   Ref<Text> TouchSpeedText;
   Ref<Text> MouseInvertText;
   Ref<Text> TouchInvertText;
+  ObjectRef MouseControls;
+  ObjectRef TouchControls;
 
   void OnEnable() override;
+  void Update() override;
 
   // step > 0 faster, < 0 slower, by one step.
   void OnMouseSpeedButtonClick(int step);
@@ -28,6 +33,7 @@ class LookSettingsPanel : public Component {
   template <class Change>
   void ChangeAndShow(Change change);
   void Show();
+  void ShowDeviceControls();
 };
 
 }  // namespace hf

@@ -24,7 +24,9 @@ std::unique_ptr<DesktopSurface> DesktopSurface::Open(const SurfaceSettings& sett
   window.vsync = settings.vsync;
   auto sdl = SdlWindow::Open(window, why);
   if (!sdl) return nullptr;
-  std::unique_ptr<DesktopSurface> surface(new DesktopSurface(std::move(sdl), settings.safeInset));
+  std::unique_ptr<DesktopSurface> surface(
+      new DesktopSurface(std::move(sdl), settings.safeInset, settings.pixelsPerPoint));
+  surface->displayPixelsPerPoint_ = surface->window_->DisplayPixelsPerPoint();
   MarkStartUp("renderer made");
   return surface;
 }
@@ -46,20 +48,24 @@ void DesktopSurface::DescribeTo(Engine& engine) {
   if (!renderer_.TextProblem().empty()) engine.log().Write("window: texts not drawn: " + renderer_.TextProblem());
 }
 
-ScreenShape DesktopSurface::Shape() {
-  int w = 0, h = 0;
-  window_->DrawableSize(w, h);
-  return {w, h, safeInset_};
-}
-
-PointerSpace DesktopSurface::Space() const {
+float DesktopSurface::DrawablePerWindowUnit() const {
   int dw = 0, dh = 0, ww = 0, wh = 0;
   window_->DrawableSize(dw, dh);
   window_->WindowSize(ww, wh);
-  return {{dw, dh, safeInset_}, ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f};
+  return ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
 }
 
-bool DesktopSurface::Poll(Engine& engine) { return input_.Poll(engine, Space()); }
+ScreenShape DesktopSurface::Shape() {
+  int w = 0, h = 0;
+  window_->DrawableSize(w, h);
+  // --ui-scale, else the display's dpi, else the window's own HiDPI ratio.
+  float display = displayPixelsPerPoint_ > 0 ? displayPixelsPerPoint_ : DrawablePerWindowUnit();
+  return {w, h, safeInset_, pixelsPerPoint_ > 0 ? pixelsPerPoint_ : display};
+}
+
+bool DesktopSurface::Poll(Engine& engine) {
+  return input_.Poll(engine, {engine.Get<Screen>().Shape(), DrawablePerWindowUnit()});
+}
 
 void DesktopSurface::HoldPointerFor(Engine& engine) {
   bool want = engine.Get<ControlInput>().WantsPointerCapture() && engine.Get<Screen>().Focused();
@@ -75,7 +81,7 @@ void DesktopSurface::HoldPointerFor(Engine& engine) {
 
 void DesktopSurface::Draw(Engine& engine, int qualityLevel) {
   renderer_.SetQuality(qualityLevel);
-  renderer_.Draw(engine.world(), Shape());
+  renderer_.Draw(engine.world(), engine.Get<Screen>().Shape());
 }
 
 bool DesktopSurface::SaveScreenshot(const std::filesystem::path& file, std::string& why) const {

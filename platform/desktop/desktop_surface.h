@@ -47,15 +47,17 @@ class DesktopSurface : public Surface {
   }
 
  private:
-  DesktopSurface(std::unique_ptr<SdlWindow> window, float safeInset)
-      : window_(std::move(window)), safeInset_(safeInset) {}
-  PointerSpace Space() const;
+  DesktopSurface(std::unique_ptr<SdlWindow> window, float safeInset, float pixelsPerPoint)
+      : window_(std::move(window)), safeInset_(safeInset), pixelsPerPoint_(pixelsPerPoint) {}
+  float DrawablePerWindowUnit() const;
 
   // Declared first: the GL objects of the renderer go before the context.
   std::unique_ptr<SdlWindow> window_;
   DesktopRenderer renderer_;
   DesktopInput input_;
   float safeInset_ = 0;
+  float pixelsPerPoint_ = 0;         // --ui-scale; 0: the display's
+  float displayPixelsPerPoint_ = 0;  // the display's dpi / 96; 0 when unknown
   bool pointerHeld_ = false;
   bool holdRefusalLogged_ = false;
 };

@@ -93,6 +93,14 @@ void SdlWindow::StartPads() {
 
 void SdlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
+float SdlWindow::DisplayPixelsPerPoint() const {
+  float dpi = 0;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) return 0;
+  // A made-up figure (some virtual displays) is no measure of the screen.
+  return dpi >= 48 && dpi <= 1000 ? dpi / 96 : 0;
+}
+
 std::string SdlWindow::GlDescription() const {
   auto text = [](GLenum what) {
     const auto* s = glGetString(what);

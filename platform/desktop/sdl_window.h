@@ -15,6 +15,8 @@ struct WindowSettings {
   int height = 720;
   bool vsync = true;
   float safeInset = 0;  // pixels the UI keeps clear of on every side
+  // Pixels per point of the UI (--ui-scale, or the display's dpi / 96); 0: the window's own.
+  float pixelsPerPoint = 0;
 };
 
 class SdlWindow {
@@ -31,6 +33,8 @@ class SdlWindow {
   void Present() { SDL_GL_SwapWindow(window_); }
   // Looks for game pads (the first picture does not wait for it).
   void StartPads();
+  // Pixels per point of the display the window is on (its dpi / 96), or 0 when SDL does not know.
+  float DisplayPixelsPerPoint() const;
   // The context's version and renderer, for the log.
   std::string GlDescription() const;
 

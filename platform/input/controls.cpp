@@ -40,6 +40,8 @@ MatchControls* ControlInput::Match() const {
   return match && match->enabled() ? match : nullptr;
 }
 
+bool ControlInput::PlayingByTouch() const { return input_.LastDevice() == InputDevice::Touch; }
+
 bool ControlInput::WantsPointerCapture() const {
   return matchUp_ && !letGo_ && input_.LastDevice() != InputDevice::Touch;
 }

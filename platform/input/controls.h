@@ -54,6 +54,8 @@ class ControlInput : public Service {
   MatchControls* Match() const;
   const TouchControls& Touch() const { return touch_; }
 
+  // The player's last touch, click or key was a finger: settings show the touch controls' own.
+  bool PlayingByTouch() const;
   // Whether the mouse should be held (relative mode) now: while a match's
   // controls are up, unless the player let it go or plays by touch.
   bool WantsPointerCapture() const;

@@ -11,7 +11,8 @@ namespace hf {
 struct SurfaceSettings {
   int width = 1280, height = 720;  // the window's size in pixels (the browser's page sets its own)
   bool vsync = true;
-  float safeInset = 0;  // pixels the UI keeps clear of on every side
+  float safeInset = 0;       // pixels the UI keeps clear of on every side
+  float pixelsPerPoint = 0;  // the UI's scale (--ui-scale); 0: the display's
 };
 
 // Nothing (and `why` says why) when no surface opens.

@@ -24,6 +24,8 @@ void TellScreen(Engine& engine, const ScreenShape& shape) {
   auto& screen = engine.Get<Screen>();
   screen.SetSize(shape.width, shape.height);
   screen.SetSafeInset(shape.safeInset);
+  screen.SetPixelsPerPoint(shape.pixelsPerPoint);
+  screen.SetSafeEdges(shape.edges);
 }
 
 }  // namespace hf

@@ -15,6 +15,13 @@ void Screen::SetSize(int widthPixels, int heightPixels) {
 
 void Screen::SetSafeInset(float pixels) { shape_.safeInset = pixels > 0 ? pixels : 0; }
 
+void Screen::SetPixelsPerPoint(float ratio) { shape_.pixelsPerPoint = ratio > 0 && ratio < 100 ? ratio : 1; }
+
+void Screen::SetSafeEdges(SafeEdges pixels) {
+  auto clear = [](float v) { return v > 0 ? v : 0; };
+  shape_.edges = {clear(pixels.left), clear(pixels.top), clear(pixels.right), clear(pixels.bottom)};
+}
+
 void Screen::SetFocused(bool focused) {
   if (!focused) lostSinceFrame_ = true;
   focused_ = focused;

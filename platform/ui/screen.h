@@ -20,6 +20,10 @@ class Screen : public Service {
   const ScreenShape& Shape() const { return shape_; }
   void SetSize(int widthPixels, int heightPixels);
   void SetSafeInset(float pixels);
+  // Device pixels per point (CSS px): the browser's pixel ratio, or the display's dpi / 96.
+  void SetPixelsPerPoint(float ratio);
+  // The browser's safe area, in pixels, side by side.
+  void SetSafeEdges(SafeEdges pixels);
   void SetFocused(bool focused);
   // At the start of each frame: a loss since the last frame counts in this one.
   void BeginFrame();

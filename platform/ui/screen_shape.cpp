@@ -6,11 +6,18 @@
 
 namespace hf {
 
+SafeEdges ScreenShape::Kept() const {
+  float all = std::max(0.0f, safeInset);
+  return {std::max(all, edges.left), std::max(all, edges.top), std::max(all, edges.right), std::max(all, edges.bottom)};
+}
+
 float ScreenShape::Scale() const {
-  float inset = std::max(0.0f, safeInset);
-  float w = static_cast<float>(width) - 2 * inset, h = static_cast<float>(height) - 2 * inset;
+  SafeEdges kept = Kept();
+  float w = static_cast<float>(width) - kept.left - kept.right;
+  float h = static_cast<float>(height) - kept.top - kept.bottom;
   if (w <= 0 || h <= 0) return 1;
-  return std::min(w / kReferenceWidth, h / kReferenceHeight);
+  float fit = std::min(w / kReferenceWidth, h / kReferenceHeight);
+  return std::max(fit, kMinPointsPerUnit * PixelsPerPoint());
 }
 
 Vec2 ScreenShape::Size() const {
@@ -19,10 +26,12 @@ Vec2 ScreenShape::Size() const {
 }
 
 UiRect ScreenShape::Canvas() const {
-  float s = Scale(), inset = std::max(0.0f, safeInset) / s;
+  float s = Scale();
+  SafeEdges kept = Kept();
   Vec2 size = Size();
-  if (size.x <= 2 * inset || size.y <= 2 * inset) return {0, 0, size.x, size.y};
-  return {inset, inset, size.x - inset, size.y - inset};
+  UiRect safe{kept.left / s, kept.bottom / s, size.x - kept.right / s, size.y - kept.top / s};
+  if (safe.x1 <= safe.x0 || safe.y1 <= safe.y0) return {0, 0, size.x, size.y};
+  return safe;
 }
 
 Vec2 ScreenShape::UnitsAt(Vec2 pixel) const {

@@ -27,6 +27,29 @@ TEST_P(EmptyPathTest, IsRefusedWithTheOptionNamed) {
 
 INSTANTIATE_TEST_SUITE_P(Options, EmptyPathTest, ::testing::Values("--data-dir", "--script", "--config", "--assets"));
 
+// --ui-scale draws the window's UI as a phone of that pixel ratio would; only
+// sensible ratios, and only with a window.
+TEST(CommandLineTest, TheUiScaleTakesAPhonesPixelRatio) {
+  struct Case {
+    std::vector<std::string> args;
+    float scale;  // 0: refused
+  } cases[] = {
+      {{"--ui-scale", "2.625"}, 2.625f},
+      {{"--ui-scale", "0.2"}, 0},
+      {{"--ui-scale", "9"}, 0},
+      {{"--ui-scale", "3x"}, 0},
+      {{"--headless", "--ui-scale", "3"}, 0},
+  };
+  for (auto& c : cases) {
+    CommandLine parsed;
+    auto error = ParseCommandLine(c.args, parsed);
+    EXPECT_EQ(!error, c.scale > 0) << c.args.back();
+    if (!error) {
+      EXPECT_FLOAT_EQ(parsed.uiScale, c.scale);
+    }
+  }
+}
+
 // Runs huefire with these arguments; returns the exit code and what it wrote to stderr.
 std::pair<int, std::string> RunGame(std::vector<std::string> args) {
   args.insert(args.begin(), "huefire");

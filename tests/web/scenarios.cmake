@@ -74,6 +74,16 @@ if(EXISTS /usr/bin/chromium)
     DEPENDS web.browser.play ENVIRONMENT "HF_NODE_DIR=${CMAKE_CURRENT_BINARY_DIR}/browser-node;HF_SITE=${CMAKE_BINARY_DIR}/site-test")
 endif()
 
+# Every screen a player reaches, at three phone and tablet shapes: each text and
+# button measured from the game's own layout against the floors a finger and an
+# eye need (12 CSS px texts, 44x44 CSS px buttons), inside the safe area.
+add_test(NAME web.browser.readability
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+          ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/readability-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+          readability_test.js ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/readability-shots)
+set_tests_properties(web.browser.readability PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900 PROCESSORS 4 RESOURCE_LOCK chromium
+  DEPENDS web.browser.play)
+
 # Thirty level-20 fights in a row under node: the WebAssembly heap must stay flat after the first.
 add_test(NAME web.many_matches
   COMMAND ${CMAKE_COMMAND} -DHUEFIRE=$<TARGET_FILE_DIR:huefire>/huefire.js "-DLAUNCHER=${launcher}"

@@ -16,6 +16,7 @@ void RegisterDriverExtensions() {
   RegisterKitHudExpressionExtension();
   RegisterMemoryExpressionExtension();
   RegisterQuitExpressionExtension();
+  RegisterReadabilityExtension();
   RegisterTouchCommandsExtension();
   RegisterTweensExtension();
   RegisterWebExtension();

@@ -13,6 +13,7 @@ void RegisterKitBotCommandsExtension();
 void RegisterKitCommandsExtension();
 void RegisterKitHudExpressionExtension();
 void RegisterQuitExpressionExtension();
+void RegisterReadabilityExtension();
 void RegisterTouchCommandsExtension();
 void RegisterTweensExtension();
 void RegisterWebExtension();

@@ -7,7 +7,8 @@
 //                        the nearest living enemy, until none lives, the match
 //                        stops or SECONDS pass: a tester's eyes on a moving target
 //   tap X Y              a finger goes down and lifts at (X, Y); runs one frame
-//   screen W H           the screen is W x H pixels from now on (portrait when H > W)
+//   screen W H [RATIO]   the screen is W x H pixels from now on (portrait when H > W),
+//                        RATIO pixels to a point (CSS px; a phone's 2.625, default 1)
 //   focus lost|back      the game loses or gets back the player's attention
 // X and Y are reference units (1920x1080, origin bottom-left), as in press's
 // messages; touches reach the game in the next frame, in the order given.
@@ -164,15 +165,19 @@ std::string RunTap(DriverContext& ctx, const DriverArgs& args) {
 }
 
 std::string CheckScreen(const DriverArgs& args) {
-  if (args.size() != 2) return "screen takes W H (pixels)";
-  double w = 0, h = 0;
+  if (args.size() != 2 && args.size() != 3) return "screen takes W H (pixels) [RATIO]";
+  double w = 0, h = 0, ratio = 1;
   if (!Number(args[0], w) || !Number(args[1], h) || w < 64 || h < 64 || w > 16384 || h > 16384)
     return "screen takes W H in pixels, each from 64 to 16384";
+  if (args.size() == 3 && (!Number(args[2], ratio) || ratio < 0.5 || ratio > 8))
+    return "screen takes RATIO pixels to a point from 0.5 to 8";
   return "";
 }
 
 std::string RunScreen(DriverContext& ctx, const DriverArgs& args) {
-  ctx.engine().Get<Screen>().SetSize(static_cast<int>(At(args, 0)), static_cast<int>(At(args, 1)));
+  auto& screen = ctx.engine().Get<Screen>();
+  screen.SetSize(static_cast<int>(At(args, 0)), static_cast<int>(At(args, 1)));
+  screen.SetPixelsPerPoint(args.size() == 3 ? static_cast<float>(At(args, 2)) : 1.0f);
   return "";
 }
 

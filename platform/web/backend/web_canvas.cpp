@@ -1,10 +1,26 @@
 #include "platform/web/backend/web_canvas.h"
 
+#include <emscripten.h>
+
 #include <cmath>
 
 #include "platform/gl/gl.h"
 
 namespace hf {
+
+namespace {
+
+// One side of the page's safe area in CSS px (0 top, 1 right, 2 bottom, 3 left), read
+// from an element whose padding is env(safe-area-inset-*) (index.html's #safe-area).
+EM_JS(double, hf_safe_area_side, (int side), {
+  var probe = document.getElementById("safe-area");
+  if (!probe) return 0;
+  var style = getComputedStyle(probe);
+  var value = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft][side];
+  return parseFloat(value) || 0;
+});
+
+}  // namespace
 
 std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, std::string& why) {
   EmscriptenWebGLContextAttributes attributes;
@@ -35,6 +51,8 @@ void WebCanvas::FitToPage() {
   ratio_ = emscripten_get_device_pixel_ratio();
   int width = static_cast<int>(std::lround(cssWidth * ratio_));
   int height = static_cast<int>(std::lround(cssHeight * ratio_));
+  auto side = [this](int i) { return static_cast<float>(hf_safe_area_side(i) * ratio_); };
+  edges_ = {side(3), side(0), side(1), side(2)};
   if (width != width_ || height != height_) {
     emscripten_set_canvas_element_size(selector_.c_str(), width, height);
     width_ = width;

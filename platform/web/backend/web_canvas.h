@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/screen_shape.h"
+
 namespace hf {
 
 class WebCanvas {
@@ -20,6 +22,8 @@ class WebCanvas {
   int height() const { return height_; }
   // Device pixels per CSS pixel, as events come in CSS pixels.
   double pixelRatio() const { return ratio_; }
+  // The page's safe area (env(safe-area-inset-*): a notch, rounded corners), in device pixels.
+  SafeEdges safeEdges() const { return edges_; }
   std::string GlDescription() const;
 
  private:
@@ -29,6 +33,7 @@ class WebCanvas {
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
   int width_ = 0, height_ = 0;
   double ratio_ = 1;
+  SafeEdges edges_;
 };
 
 }  // namespace hf

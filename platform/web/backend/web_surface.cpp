@@ -6,6 +6,7 @@
 #include "platform/core/device.h"
 #include "platform/engine/engine.h"
 #include "platform/store/store_device.h"
+#include "platform/ui/screen.h"
 #include "platform/web/backend/openal_output.h"
 #include "platform/web/backend/web_outlets.h"
 
@@ -76,18 +77,20 @@ void WebSurface::InstallOutlets(Engine& engine) { InstallWebOutlets(engine); }
 
 ScreenShape WebSurface::Shape() {
   canvas_->FitToPage();
-  return {canvas_->width(), canvas_->height(), 0};
+  ScreenShape shape{canvas_->width(), canvas_->height(), 0, static_cast<float>(canvas_->pixelRatio())};
+  shape.edges = canvas_->safeEdges();
+  return shape;
 }
 
 bool WebSurface::Poll(Engine& engine) {
-  input_.Poll(engine, {{canvas_->width(), canvas_->height(), 0}, canvas_->pixelRatio()});
+  input_.Poll(engine, {engine.Get<Screen>().Shape(), canvas_->pixelRatio()});
   return true;  // a page is left by closing it
 }
 
 void WebSurface::Draw(Engine& engine, int qualityLevel) {
   renderer_.SetQuality(qualityLevel);
   renderer_.SetPixelRatio(canvas_->pixelRatio(), kMax3dPixelsPerCssPixel);
-  renderer_.Draw(engine.world(), {canvas_->width(), canvas_->height(), 0});
+  renderer_.Draw(engine.world(), engine.Get<Screen>().Shape());
 }
 
 void WebSurface::Present() {

@@ -2,10 +2,15 @@
 // The window tests' game: an off-screen window over a fresh data folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/window/window_match.h"
+#include "kit/fps_player.h"
+#include "kit/kit_arena.h"
 #include "support/engine_fixture.h"
 
 namespace hf::test {
@@ -20,5 +25,27 @@ inline std::unique_ptr<WindowMatch> OpenTestWindowMatch(const std::string& folde
   if (!match) ADD_FAILURE() << "no off-screen window: " << why;
   return match;
 }
+
+// A test with a window game of its own in `folder`; `Keep` saves a picture where HF_PICTURE_DIR says.
+class WindowMatchFixture : public ::testing::Test {
+ protected:
+  explicit WindowMatchFixture(std::string folder) : folder_(std::move(folder)) {}
+  void SetUp() override {
+    match_ = OpenTestWindowMatch(folder_);
+    ASSERT_TRUE(match_);
+  }
+  void Keep(const std::string& name) {
+    if (const char* dir = std::getenv("HF_PICTURE_DIR")) {
+      std::string why;
+      EXPECT_TRUE(match_->Save(std::filesystem::path(dir) / (name + ".png"), why)) << why;
+    }
+  }
+  FpsPlayer& Player() { return *match_->engine().Get<KitArena>().Player(); }
+
+  std::unique_ptr<WindowMatch> match_;
+
+ private:
+  std::string folder_;
+};
 
 }  // namespace hf::test

@@ -54,19 +54,9 @@ constexpr Paint kPaints[] = {
     {"DarkGreen", {0x1e, 0x6b, 0x2a}}};
 // clang-format on
 
-class PaintOnTargets : public ::testing::Test {
+class PaintOnTargets : public WindowMatchFixture {
  protected:
-  void SetUp() override {
-    match_ = OpenTestWindowMatch("paint-on-targets");
-    ASSERT_TRUE(match_);
-  }
-  void Keep(const std::string& name) {
-    if (const char* dir = std::getenv("HF_PICTURE_DIR")) {
-      std::string why;
-      EXPECT_TRUE(match_->Save(std::filesystem::path(dir) / (name + ".png"), why)) << why;
-    }
-  }
-  FpsPlayer& Player() { return *match_->engine().Get<KitArena>().Player(); }
+  PaintOnTargets() : WindowMatchFixture("paint-on-targets") {}
   // The player standing at `feet`, looking along +Z and `pitch` degrees down.
   void Stand(Vec3 feet, float pitch) {
     Player().gameObject().transform().localPosition = feet;
@@ -82,7 +72,6 @@ class PaintOnTargets : public ::testing::Test {
         n += test(before.At(x, y), after.At(x, y)) ? 1 : 0;
     return n;
   }
-  std::unique_ptr<WindowMatch> match_;
 };
 
 // Level 1's enemy, told to stand still, 3.5 m ahead; a splat of each paint on its chest in turn. Each one

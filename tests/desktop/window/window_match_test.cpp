@@ -57,19 +57,9 @@ class Picture {
 bool Reddish(Rgb c) { return c.r > 150 && c.r > c.g + 90 && c.r > c.b + 90; }
 bool White(Rgb c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 
-class WindowMatchTest : public ::testing::Test {
+class WindowMatchTest : public WindowMatchFixture {
  protected:
-  void SetUp() override {
-    match_ = OpenTestWindowMatch("window-match");
-    ASSERT_TRUE(match_);
-  }
-  void Keep(const std::string& name) {
-    if (const char* dir = std::getenv("HF_PICTURE_DIR")) {
-      std::string why;
-      EXPECT_TRUE(match_->Save(std::filesystem::path(dir) / (name + ".png"), why)) << why;
-    }
-  }
-  FpsPlayer& Player() { return *match_->engine().Get<KitArena>().Player(); }
+  WindowMatchTest() : WindowMatchFixture("window-match") {}
   FpsWeaponHandler& Weapons() { return *Player().gameObject().GetComponent<FpsWeaponHandler>(); }
   // Runs frames until the kit reports `kind`; false after `limit` frames.
   bool RunUntil(KitEventKind kind, int limit) {
@@ -92,7 +82,6 @@ class WindowMatchTest : public ::testing::Test {
     shot.damage = 5;
     SpawnPaintball(match_->engine(), shot);
   }
-  std::unique_ptr<WindowMatch> match_;
 };
 
 // Level 1, gun 4: the one enemy stands 23 m ahead; its paintballs never reach the player by themselves.

@@ -37,6 +37,48 @@ TEST(ScreenShape, TheCanvasSpansTheScreenAtEveryShape) {
   }
 }
 
+// On a physically small screen the UI is drawn larger than the fit, so that
+// the layout's smallest texts and buttons keep their size in points; a desktop
+// (one pixel a point) and a tablet keep the plain fit.
+TEST(ScreenShape, APhoneDrawsTheUiLargerAndItsCanvasShorter) {
+  struct Case {
+    int w, h;
+    float ratio;
+    float pointsPerUnit;
+    Vec2 canvas;
+  } cases[] = {
+      {1920, 1080, 1, 1, {1920, 1080}},
+      {1280, 720, 1, 1280.0f / 1920, {1920, 1080}},
+      {2560, 1600, 2, 1280.0f / 1920, {1920, 1200}},                     // a tablet: the plain fit
+      {2402, 1082, 2.625f, 0.3817f, {2397.6f, 1080}},                    // 915x412: the fit already holds
+      {2340, 1080, 3, kMinPointsPerUnit, {2340 / 1.11f, 1080 / 1.11f}},  // 780x360: larger, and shorter
+  };
+  for (auto& c : cases) {
+    ScreenShape s{c.w, c.h, 0, c.ratio};
+    EXPECT_NEAR(s.PointsPerUnit(), c.pointsPerUnit, 1e-3) << c.w << "x" << c.h;
+    EXPECT_GE(s.PointsPerUnit() * kMinTextUnits, kMinTextPoints - 1e-3) << c.w << "x" << c.h;
+    EXPECT_GE(s.PointsPerUnit() * kMinTouchUnits, kMinTouchPoints - 1e-3) << c.w << "x" << c.h;
+    UiRect r = s.Canvas();
+    EXPECT_NEAR(r.x1 - r.x0, c.canvas.x, 0.5) << c.w << "x" << c.h;
+    EXPECT_NEAR(r.y1 - r.y0, c.canvas.y, 0.5) << c.w << "x" << c.h;
+    // A touch lands where the UI is drawn.
+    EXPECT_NEAR(s.UnitsAt(s.PixelAt({300, 200})).x, 300, 1e-3);
+  }
+}
+
+// The browser's safe area is side by side: a notch on the left keeps the UI
+// off that side only, and the wider of it and the all-round inset holds.
+TEST(ScreenShape, TheSafeAreaKeepsEachSideClearByItsOwnAmount) {
+  ScreenShape s{2400, 1100, 10};
+  s.edges = {90, 0, 30, 0};
+  EXPECT_FLOAT_EQ(s.Scale(), 1);  // 2280 x 1080 pixels of room hold the reference layout at its own size
+  UiRect r = s.Canvas();
+  EXPECT_NEAR(r.x0, 90, 1e-3);
+  EXPECT_NEAR(r.x1, 2400 - 30, 1e-3);
+  EXPECT_NEAR(r.y0, 10, 1e-3);
+  EXPECT_NEAR(r.y1, 1100 - 10, 1e-3);
+}
+
 TEST(ScreenShape, PixelsFromTheTopLeftAreUnitsFromTheBottomLeft) {
   ScreenShape s{2340, 1080, 0};
   EXPECT_EQ(s.UnitsAt({100, 0}), Vec2(100, 1080));

@@ -6,90 +6,10 @@ const assert = require('assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { decodePng } = require('./png');
 const { PHONE, startServer, launch } = require('./phone_browser');
+const { Phone, sleep } = require('./phone_page');
 
 const [site, shots] = process.argv.slice(2);
-const STEP_TIMEOUT_MS = 60000;
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-class Phone {
-  constructor(page) { this.page = page; this.step = 0; }
-
-  async state() {
-    return this.page.evaluate(() =>
-      (window.Module && Module.calledRun && Module.ccall) ? JSON.parse(Module.ccall('hf_web_state', 'string', [], [])) : {});
-  }
-
-  async waitFor(what, test, timeout = STEP_TIMEOUT_MS) {
-    const until = Date.now() + timeout;
-    let last = {};
-    while (Date.now() < until) {
-      last = await this.state().catch(() => ({}));
-      if (test(last)) return last;
-      await sleep(200);
-    }
-    throw new Error(`waited ${timeout / 1000} s for ${what}; the game says ${JSON.stringify(last)}`);
-  }
-
-  // Reads an expression of the driver's script language in the running game.
-  async read(expression) {
-    const r = await this.page.evaluate((e) => JSON.parse(Module.ccall('hf_web_read', 'string', ['string'], [e])), expression);
-    if (r.error) throw new Error(`${expression}: ${r.error}`);
-    return r.value;
-  }
-
-  async readUntil(expression, test, timeout = STEP_TIMEOUT_MS) {
-    const until = Date.now() + timeout;
-    let last;
-    while (Date.now() < until) {
-      last = await this.read(expression);
-      if (test(last)) return last;
-      await sleep(200);
-    }
-    throw new Error(`waited ${timeout / 1000} s for ${expression}; it reads ${last}`);
-  }
-
-  // Reference units (1920x1080 layout, origin bottom-left) to CSS pixels of the page.
-  async pagePoint(x, y) {
-    return this.page.evaluate((a, b) => JSON.parse(Module.ccall('hf_web_page_point', 'string', ['number', 'number'], [a, b])), x, y);
-  }
-
-  // The page point of a UI element's centre, by its path in the scene.
-  async centreOf(path) {
-    const [x, y] = (await this.read(`ui.centre ${path}`)).split(',').map(Number);
-    return this.pagePoint(x, y);
-  }
-
-  async point(spec) {
-    return this.page.evaluate((s) => JSON.parse(Module.ccall('hf_web_button_point', 'string', ['string'], [s])), spec);
-  }
-
-  // Taps the button bound to Class.Handler [ARG] where a player sees it; waits
-  // until it can be pressed and has stopped moving (panels slide in).
-  async tap(spec, timeout = STEP_TIMEOUT_MS) {
-    const until = Date.now() + timeout;
-    let p, before;
-    while (Date.now() < until) {
-      p = await this.point(spec);
-      if (!p.error && before && !before.error && Math.hypot(p.x - before.x, p.y - before.y) < 0.5) break;
-      before = p;
-      await sleep(250);
-    }
-    if (p.error) throw new Error(`cannot tap ${spec}: ${p.error}`);
-    await this.page.touchscreen.tap(p.x, p.y);
-    await sleep(300);
-    return p;
-  }
-
-  async shot(name) {
-    const file = path.join(shots, `${String(++this.step).padStart(2, '0')}-${name}.png`);
-    await this.page.screenshot({ path: file });
-    return decodePng(file);
-  }
-}
-
 // Several fingers at once, as a phone reports them: every event lists the
 // fingers still down (the DevTools protocol's touch events).
 class Fingers {
@@ -139,7 +59,7 @@ async function openGame(browser, url) {
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
   await page.emulate({ userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile', viewport: PHONE });
   await page.goto(url, { waitUntil: 'load' });
-  return new Phone(page);
+  return new Phone(page, shots);
 }
 
 async function main() {
@@ -213,10 +133,13 @@ async function main() {
     await fingers.start(2, eye);
     await fingers.drag(2, eye, { x: eye.x + 60, y: eye.y });
     await phone.readUntil('view.yaw', (yaw) => Number(yaw) > 5, 10000);
+    const right = Number(await phone.read('view.yaw'));
     looksDrawn(await phone.shot('looked-right'), 'looked right');
     await fingers.drag(2, { x: eye.x + 60, y: eye.y }, eye);
     await fingers.end(2);
-    await phone.readUntil('view.yaw', (yaw) => Math.abs(Number(yaw)) < 1, 10000);
+    // Aim help may slow or bend the way back where the crosshair crosses the enemy, so the view need
+    // not come back to exactly where it was; it must turn back.
+    await phone.readUntil('view.yaw', (yaw) => Number(yaw) < right - 4, 10000);
 
     // Fire: hold the fire button and drag it after the enemy, who moves and
     // fires back, until it is down (the game says which way the enemy is).
