@@ -7,6 +7,7 @@
 #include "kit/fps_weapon.h"
 #include "kit/fps_weapon_handler.h"
 #include "kit/kit_collider.h"
+#include "kit/kit_haptics.h"
 #include "kit/kit_hud.h"
 #include "kit/kit_sound_board.h"
 #include "kit/paint_splat.h"
@@ -25,6 +26,7 @@ void RegisterKitTypes() {
   RegisterType<KitCollider>();
   RegisterType<KitHud>();
   RegisterType<KitSoundBoard>();
+  RegisterType<KitHaptics>();
   RegisterType<PaintSplat>();
   RegisterType<Paintball>();
   RegisterType<KitWeaponKick>();

@@ -4,6 +4,8 @@
 
 #include "platform/engine/engine.h"
 #include "platform/input/controls.h"
+#include "platform/input/haptics.h"
+#include "platform/input/input_state.h"
 #include "presentation/settings_controls.h"
 #include "state/look_settings.h"
 
@@ -17,10 +19,18 @@ void LookSettingsPanel::Reflect(TypeBuilder<LookSettingsPanel>& t) {
   HF_FIELD(t, TouchInvertText);
   HF_FIELD(t, MouseControls);
   HF_FIELD(t, TouchControls);
+  HF_FIELD(t, AimAssistText);
+  HF_FIELD(t, GyroText);
+  HF_FIELD(t, VibrationText);
+  HF_FIELD(t, GyroControls);
+  HF_FIELD(t, VibrationControls);
   HF_METHOD(t, OnMouseSpeedButtonClick);
   HF_METHOD(t, OnTouchSpeedButtonClick);
   HF_METHOD(t, OnMouseInvertButtonClick);
   HF_METHOD(t, OnTouchInvertButtonClick);
+  HF_METHOD(t, OnAimAssistButtonClick);
+  HF_METHOD(t, OnGyroButtonClick);
+  HF_METHOD(t, OnVibrationButtonClick);
 }
 
 namespace {
@@ -30,6 +40,12 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 }
 
 int Sign(int step) { return (step > 0) - (step < 0); }
+
+const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
+
+void ShowGroup(const ObjectRef& group, bool shown) {
+  if (auto* o = group.get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
+}
 
 std::string Percent(float speed) { return std::to_string(static_cast<int>(std::lround(speed * 100))) + "%"; }
 
@@ -44,11 +60,10 @@ void LookSettingsPanel::Update() { ShowDeviceControls(); }
 
 void LookSettingsPanel::ShowDeviceControls() {
   bool touch = engine().Get<ControlInput>().PlayingByTouch();
-  auto show = [](const ObjectRef& group, bool shown) {
-    if (auto* o = group.get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
-  };
-  show(MouseControls, !touch);
-  show(TouchControls, touch);
+  ShowGroup(MouseControls, !touch);
+  ShowGroup(TouchControls, touch);
+  ShowGroup(GyroControls, engine().Get<InputState>().HasMotionSensor());
+  ShowGroup(VibrationControls, engine().Get<Haptics>().Available());
 }
 
 template <class Change>
@@ -77,12 +92,31 @@ void LookSettingsPanel::OnTouchInvertButtonClick() {
   ChangeAndShow([](LookSettings& l) { l.touchInvertY = !l.touchInvertY; });
 }
 
+void LookSettingsPanel::OnAimAssistButtonClick() {
+  ChangeAndShow([](LookSettings& l) { l.aimAssist = !l.aimAssist; });
+}
+
+// The phone build asks for the sensor (where the browser wants a yes) when this turns it on.
+void LookSettingsPanel::OnGyroButtonClick() {
+  ChangeAndShow([](LookSettings& l) { l.gyro = !l.gyro; });
+}
+
+void LookSettingsPanel::OnVibrationButtonClick() {
+  StoreVibration(engine().store(), !ReadVibration(engine().store()));
+  ApplyStoredLookSettings(engine());
+  Show();
+  PlayClickSound();
+}
+
 void LookSettingsPanel::Show() {
   LookSettings look = ReadLookSettings(engine().store());
+  SetText(AimAssistText, OnOff(look.aimAssist));
+  SetText(GyroText, OnOff(look.gyro));
+  SetText(VibrationText, OnOff(ReadVibration(engine().store())));
   SetText(MouseSpeedText, Percent(look.mouseSpeed));
   SetText(TouchSpeedText, Percent(look.touchSpeed));
-  SetText(MouseInvertText, look.mouseInvertY ? "ON" : "OFF");
-  SetText(TouchInvertText, look.touchInvertY ? "ON" : "OFF");
+  SetText(MouseInvertText, OnOff(look.mouseInvertY));
+  SetText(TouchInvertText, OnOff(look.touchInvertY));
 }
 
 }  // namespace hf

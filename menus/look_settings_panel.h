@@ -4,7 +4,9 @@
 // (steps of 25%, 25% to 300%) and an upside-down vertical look for each. A
 // change is stored and saved at once and takes effect in the next frame.
 // Only the controls of the device in use show: the touch ones after a touch,
-// the mouse ones otherwise (both groups share one place on the panel).
+// the mouse ones otherwise (both groups share one place on the panel). Below
+// them for every device: aim help (touch and gamepad), and where the device
+// has them, aiming by turning the phone and the buzz on hits and kills.
 #include "platform/core/reflection.h"
 #include "platform/ui/text.h"
 
@@ -19,6 +21,11 @@ class LookSettingsPanel : public Component {
   Ref<Text> TouchInvertText;
   ObjectRef MouseControls;
   ObjectRef TouchControls;
+  Ref<Text> AimAssistText;
+  Ref<Text> GyroText;
+  Ref<Text> VibrationText;
+  ObjectRef GyroControls;       // shown where the device may have a motion sensor
+  ObjectRef VibrationControls;  // shown where the device can buzz
 
   void OnEnable() override;
   void Update() override;
@@ -28,6 +35,9 @@ class LookSettingsPanel : public Component {
   void OnTouchSpeedButtonClick(int step);
   void OnMouseInvertButtonClick();
   void OnTouchInvertButtonClick();
+  void OnAimAssistButtonClick();
+  void OnGyroButtonClick();
+  void OnVibrationButtonClick();
 
  private:
   template <class Change>

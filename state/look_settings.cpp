@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/input/haptics.h"
 
 namespace hf {
 
@@ -25,6 +26,7 @@ LookSettings ReadLookSettings(const PrefStore& store) {
   look.mouseInvertY = ReadYes(store, kMouseInvertYKey);
   look.touchInvertY = ReadYes(store, kTouchInvertYKey);
   look.aimAssist = store.GetString(kAimAssistKey, "Yes") != "No";
+  look.gyro = ReadYes(store, kGyroKey);
   return look;
 }
 
@@ -34,11 +36,20 @@ void StoreLookSettings(PrefStore& store, const LookSettings& look) {
   store.SetString(kMouseInvertYKey, look.mouseInvertY ? "Yes" : "No");
   store.SetString(kTouchInvertYKey, look.touchInvertY ? "Yes" : "No");
   store.SetString(kAimAssistKey, look.aimAssist ? "Yes" : "No");
+  store.SetString(kGyroKey, look.gyro ? "Yes" : "No");
+  store.Save();
+}
+
+bool ReadVibration(const PrefStore& store) { return store.GetString(kVibrationKey, "Yes") != "No"; }
+
+void StoreVibration(PrefStore& store, bool on) {
+  store.SetString(kVibrationKey, on ? "Yes" : "No");
   store.Save();
 }
 
 void ApplyStoredLookSettings(Engine& engine) {
   engine.Get<ControlInput>().SetLookSettings(ReadLookSettings(engine.store()));
+  engine.Get<Haptics>().SetEnabled(ReadVibration(engine.store()));
 }
 
 float SteppedLookSpeed(float speed, int steps) {

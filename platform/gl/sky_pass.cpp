@@ -32,12 +32,21 @@ uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec4 uTint;
 out vec4 outColor;
+// A 4x4 ordered dither of one step of the 8-bit output: a slow gradient over a
+// wide screen would otherwise show its steps as bands. Each 4x4 tile averages
+// to the exact colour.
+const float kBayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                   3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+float Dither() {
+  ivec2 p = ivec2(gl_FragCoord.xy) & 3;
+  return ((kBayer[p.y * 4 + p.x] + 0.5) / 16.0 - 0.5) / 255.0;
+}
 void main() {
   float y = vLook.y * inversesqrt(dot(vLook, vLook));
   vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(y, 0.0, 1.0)));
   // A little darker below the horizon, where the ground would be.
   sky = mix(sky, uHorizon * 0.85, clamp(-y * 4.0, 0.0, 1.0));
-  outColor = vec4(mix(sky, uTint.rgb, uTint.a), 1.0);
+  outColor = vec4(mix(sky, uTint.rgb, uTint.a) + Dither(), 1.0);
 }
 )";
 

@@ -54,6 +54,19 @@ void ControlInput::BeginFrame() {
   matchUp_ = match != nullptr;
   for (const auto& e : input_.Touches()) RouteTouch(e, match);
   Build();
+  state_.look += MotionTurn(match != nullptr);
+}
+
+// Only in a match that runs: the pause screen, a result screen or a lost
+// focus forgets the zero, so the match resumes from where the phone is held then.
+Vec2 ControlInput::MotionTurn(bool matchUp) {
+  const auto& pose = input_.Motion();
+  if (!look_.gyro || !matchUp || !pose) {
+    motion_.Rezero();
+    return {0, 0};
+  }
+  motion_.Sample(*pose);
+  return motion_.Take(engine_.clock().DeltaTime());
 }
 
 bool ControlInput::OnUi(int id) const {

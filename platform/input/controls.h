@@ -11,6 +11,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
+#include "platform/input/motion_look.h"
 #include "platform/input/touch_controls.h"
 
 namespace hf {
@@ -34,6 +35,7 @@ struct LookSettings {
   bool mouseInvertY = false;
   bool touchInvertY = false;
   bool aimAssist = true;  // touch and gamepad only
+  bool gyro = false;      // the phone's turns turn the view (where it has a motion sensor)
 };
 
 class ControlInput : public Service {
@@ -70,12 +72,14 @@ class ControlInput : public Service {
   void RouteTouch(const TouchEvent& e, MatchControls* match);
   bool OnUi(int id) const;
   void Build();
+  Vec2 MotionTurn(bool matchUp);
 
   Engine& engine_;
   InputState& input_;
   LookSettings look_;
   ControlState state_;
   TouchControls touch_;
+  MotionLook motion_;
   std::vector<int> uiFingers_;
   bool matchUp_ = false;
   bool letGo_ = false;

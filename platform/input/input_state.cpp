@@ -69,6 +69,8 @@ void InputState::ReleaseAll() {
   padButtons_.fill(false);
   for (auto& [id, pixel] : fingersDown_) pendingTouches_.push_back({id, TouchPhase::Up, pixel, true});
   fingersDown_.clear();
+  // A pose from before is stale: the match waits for the sensor's next one.
+  motion_.reset();
 }
 
 void InputState::BeginFrame() {

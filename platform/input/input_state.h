@@ -21,6 +21,7 @@
 
 #include "platform/core/types.h"
 #include "platform/engine/engine.h"
+#include "platform/input/motion_look.h"
 
 namespace hf {
 
@@ -62,6 +63,10 @@ class InputState : public Service {
   // The backend holds the mouse for the match (relative mode, no cursor):
   // only then does mouse movement turn the view.
   bool PointerCaptured() const { return captured_; }
+  // The device's latest pose from its motion sensor, if it has one and reported.
+  const std::optional<MotionSample>& Motion() const { return motion_; }
+  // Whether the device may have a motion sensor (set by the backend): the settings offer gyro aiming only then.
+  bool HasMotionSensor() const { return motionSensor_; }
 
   // Fed by a backend between frames.
   void SetKey(Key key, bool down);
@@ -73,6 +78,9 @@ class InputState : public Service {
   void SetPadButton(PadButton b, bool down);
   void SetPointerCaptured(bool captured) { captured_ = captured; }
   void SetLastDevice(InputDevice device) { lastDevice_ = device; }
+  // A pose is a state, not an event: the latest wins. It says nothing of the device in use.
+  void SetMotion(const MotionSample& pose) { motion_ = pose; }
+  void SetMotionSensor(bool present) { motionSensor_ = present; }
   // Lets go of everything (the window lost focus); fingers down are lifted, cancelled.
   void ReleaseAll();
 
@@ -101,6 +109,8 @@ class InputState : public Service {
   std::array<bool, kPadButtons> padButtons_{}, padPressed_{}, pendingPadPressed_{};
   InputDevice lastDevice_ = InputDevice::None;
   bool captured_ = false;
+  std::optional<MotionSample> motion_;
+  bool motionSensor_ = false;
 };
 
 }  // namespace hf

@@ -32,6 +32,15 @@ add_test(NAME web.browser.qualities
 set_tests_properties(web.browser.qualities PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 4
   RESOURCE_LOCK chromium DEPENDS web.browser.play)
 
+# Gyro aim turned on by touch follows the emulated device orientation in a match; a stubbed
+# navigator.vibrate gets the pulses of a hit taken and a kill.
+add_test(NAME web.browser.motion
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+          ${CMAKE_BINARY_DIR}/site-test ${CMAKE_CURRENT_BINARY_DIR}/motion-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+          motion_test.js ${CMAKE_BINARY_DIR}/site-test ${CMAKE_CURRENT_BINARY_DIR}/motion-shots)
+set_tests_properties(web.browser.motion PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2
+  RESOURCE_LOCK chromium DEPENDS web.browser.play)
+
 # The store in Chromium: kills after a win and a purchase, a failed read, full and cleared
 # storage, two tabs on plain http, an app switch mid-match, the earlier build's store moved in;
 # each case on a profile of its own.

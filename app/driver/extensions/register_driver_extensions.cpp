@@ -15,6 +15,7 @@ void RegisterDriverExtensions() {
   RegisterKitCommandsExtension();
   RegisterKitHudExpressionExtension();
   RegisterMemoryExpressionExtension();
+  RegisterMotionHapticsExtension();
   RegisterQuitExpressionExtension();
   RegisterReadabilityExtension();
   RegisterTouchCommandsExtension();

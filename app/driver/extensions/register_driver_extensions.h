@@ -9,6 +9,7 @@ void RegisterClockExtension();
 void RegisterDiskExtension();
 void RegisterFrameExpressionExtension();
 void RegisterMemoryExpressionExtension();
+void RegisterMotionHapticsExtension();
 void RegisterKitBotCommandsExtension();
 void RegisterKitCommandsExtension();
 void RegisterKitHudExpressionExtension();

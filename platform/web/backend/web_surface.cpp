@@ -84,6 +84,7 @@ ScreenShape WebSurface::Shape() {
 
 bool WebSurface::Poll(Engine& engine) {
   input_.Poll(engine, {engine.Get<Screen>().Shape(), canvas_->pixelRatio()});
+  motion_.Poll(engine);
   return true;  // a page is left by closing it
 }
 

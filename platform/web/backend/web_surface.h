@@ -1,8 +1,9 @@
 #pragma once
 // The phone build's surface: the page's canvas with WebGL 2, html5.h input,
-// the browser's clock and frames, OpenAL sound opened on the player's first
-// touch, the page's links and share sheet, and the store written through to
-// IndexedDB after every save (platform/web/site/pre.js).
+// the motion sensor and the buzzer, the browser's clock and frames, OpenAL
+// sound opened on the player's first touch, the page's links and share sheet,
+// and the store written through to IndexedDB after every save
+// (platform/web/site/pre.js).
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/surface/open_surface.h"
 #include "platform/web/backend/web_canvas.h"
 #include "platform/web/backend/web_input.h"
+#include "platform/web/backend/web_motion.h"
 
 namespace hf {
 
@@ -57,6 +59,7 @@ class WebSurface : public Surface {
   std::unique_ptr<WebCanvas> canvas_;  // first: the GL objects below go before the context
   DesktopRenderer renderer_;
   WebInput input_;
+  WebMotion motion_;
   std::function<bool()> pass_;
   Engine* audioEngine_ = nullptr;
   bool audioTried_ = false;

@@ -16,12 +16,12 @@
 namespace hf::test {
 
 // Null, with the reason as a test failure, where no off-screen window opens.
-inline std::unique_ptr<WindowMatch> OpenTestWindowMatch(const std::string& folder) {
+inline std::unique_ptr<WindowMatch> OpenTestWindowMatch(const std::string& folder, int width = 1280, int height = 720) {
   SessionOptions options;
   options.dataDir = FreshDir(folder);
   options.assetDir = AssetDir();
   std::string why;
-  auto match = WindowMatch::Open(options, why);
+  auto match = WindowMatch::Open(options, why, width, height);
   if (!match) ADD_FAILURE() << "no off-screen window: " << why;
   return match;
 }

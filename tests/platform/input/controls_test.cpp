@@ -149,5 +149,46 @@ TEST_F(ControlsTest, UprightNothingIsClickedAndTheMatchTakesNoFinger) {
   EXPECT_FALSE(controls().WantsPointerCapture());
 }
 
+TEST_F(ControlsTest, TheGyroTurnsTheViewOnlyWhenSwitchedOnAndFromWhereTheMatchResumed) {
+  // Upright, the back of the phone toward heading -alpha.
+  auto hold = [&](float alpha) { input().SetMotion({DeviceOrientationRotation(alpha, 90, 0), 0}); };
+  auto looked = [&](int frames) {
+    Vec2 sum{0, 0};
+    for (int i = 0; i < frames; ++i) {
+      Frames(1);
+      sum += controls().State().look;
+    }
+    return sum;
+  };
+  hold(0);
+  Frames(1);
+  hold(-20);
+  EXPECT_EQ(looked(60), Vec2(0, 0));  // off unless the player turns it on
+
+  LookSettings gyro;
+  gyro.gyro = true;
+  controls().SetLookSettings(gyro);
+  EXPECT_EQ(looked(10), Vec2(0, 0));  // where the phone is now is the zero
+  hold(-30);
+  EXPECT_NEAR(looked(60).x, 10, 0.05);
+
+  auto* match = world().FindByPath("Canvas/Controls");
+  match->SetActive(false);  // the pause screen
+  hold(-80);
+  EXPECT_EQ(looked(30), Vec2(0, 0));
+  match->SetActive(true);
+  EXPECT_EQ(looked(30), Vec2(0, 0));  // resumed from where the phone is held now
+  hold(-70);
+  EXPECT_NEAR(looked(60).x, -10, 0.05);
+
+  input().ReleaseAll();  // focus lost: the pose from before is stale
+  EXPECT_EQ(looked(5), Vec2(0, 0));
+  hold(-40);
+  EXPECT_EQ(looked(30), Vec2(0, 0));
+  hold(-45);
+  EXPECT_NEAR(looked(60).x, 5, 0.05);
+  EXPECT_EQ(input().LastDevice(), InputDevice::None);  // turning the phone is no device of its own
+}
+
 }  // namespace
 }  // namespace hf::test
