@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/files/bounded_file.h"
 #include "platform/desktop/net/curl_handles.h"
+#include "platform/files/bounded_file.h"
 
 namespace hf {
 
