@@ -1,5 +1,7 @@
 #include "kit/kit_feedback.h"
 
+#include <algorithm>
+
 #include "platform/kit/match_tally.h"
 
 namespace hf {
@@ -16,10 +18,16 @@ void KitFeedback::Report(KitEvent event) {
 
 std::vector<KitEvent> KitFeedback::Since(uint64_t& cursor) const {
   std::vector<KitEvent> out;
-  for (auto& e : events_)
-    if (e.serial > cursor) out.push_back(e);
-  cursor = serial_;
+  Since(cursor, out);
   return out;
+}
+
+void KitFeedback::Since(uint64_t& cursor, std::vector<KitEvent>& out) const {
+  out.clear();
+  // The kept events have consecutive serials ending at serial_, so the first new one is found from the end.
+  size_t fresh = static_cast<size_t>(std::min<uint64_t>(serial_ - std::min(cursor, serial_), events_.size()));
+  out.insert(out.end(), events_.end() - static_cast<std::ptrdiff_t>(fresh), events_.end());
+  cursor = serial_;
 }
 
 void ReportKitEvent(Engine& engine, KitEventKind kind, const Vec3& where, const Vec3& direction, bool byPlayer,

@@ -46,6 +46,8 @@ class KitFeedback : public Service {
   // The events after `cursor` (oldest first), moving `cursor` past them. A
   // reader that fell more than kKept behind misses the oldest.
   std::vector<KitEvent> Since(uint64_t& cursor) const;
+  // The same into `out` (cleared first), for a reader that keeps its buffer from frame to frame.
+  void Since(uint64_t& cursor, std::vector<KitEvent>& out) const;
   uint64_t LastSerial() const { return serial_; }
 
  private:

@@ -33,8 +33,11 @@ void World::Destroy(SceneObject* object) {
 
 void World::FlushDestroyed() {
   while (!destroyQueue_.empty()) {
-    auto batch = std::move(destroyQueue_);
-    destroyQueue_.clear();
+    // The batch's room is kept for the next one (a steady frame allocates nothing); a flush from a callback
+    // below takes a batch of its own.
+    std::vector<std::shared_ptr<SceneObject>> own;
+    auto& batch = flushing_.empty() ? flushing_ : own;
+    batch.swap(destroyQueue_);
     for (auto& obj : batch) {
       for (auto& c : obj->components_) {
         if (c->enabledCalled_) c->OnDisable();
@@ -49,6 +52,7 @@ void World::FlushDestroyed() {
       if (obj->parent_ && !obj->parent_->destroyed_) std::erase(obj->parent_->children_, obj.get());
       std::erase(objects_, obj);
     }
+    batch.clear();
   }
 }
 

@@ -61,6 +61,9 @@ class DesktopRenderer {
     alwaysFine_ = on;
     if (scene_) scene_->SetAlwaysFineMeshes(on);
   }
+  // Edges multisampled `samples` times in place of the quality's own anti-aliasing (0: the quality's), to
+  // compare what each costs.
+  void SetMultisampling(int samples) { multisampling_ = samples; }
 
  private:
   void ClearOnly(const Color& tint, const ScreenShape& shape, float scale);
@@ -75,6 +78,7 @@ class DesktopRenderer {
   const QualityPreset* quality_ = &QualityPresetFor(1);
   int clearOnlyPictures_ = 0;
   bool alwaysFine_ = false;
+  int multisampling_ = 0;
   PixelSize clearedSize_;
   DynamicResolution dynamic_;
   bool dynamicOn_ = false;
