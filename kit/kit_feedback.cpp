@@ -12,8 +12,12 @@ void KitFeedback::Report(KitEvent event) {
   // The result screens' figures count the same events the player hears and sees.
   if (event.kind == KitEventKind::PlayerShot) ++engine_.Get<MatchTally>().shots;
   if (event.kind == KitEventKind::EnemyHit && event.byPlayer) ++engine_.Get<MatchTally>().hits;
-  events_.push_back(event);
-  while (events_.size() > kKept) events_.pop_front();
+  if (kept_ < kKept) {
+    events_[(oldest_ + kept_++) % kKept] = event;
+  } else {
+    events_[oldest_] = event;
+    oldest_ = (oldest_ + 1) % kKept;
+  }
 }
 
 std::vector<KitEvent> KitFeedback::Since(uint64_t& cursor) const {
@@ -25,8 +29,8 @@ std::vector<KitEvent> KitFeedback::Since(uint64_t& cursor) const {
 void KitFeedback::Since(uint64_t& cursor, std::vector<KitEvent>& out) const {
   out.clear();
   // The kept events have consecutive serials ending at serial_, so the first new one is found from the end.
-  size_t fresh = static_cast<size_t>(std::min<uint64_t>(serial_ - std::min(cursor, serial_), events_.size()));
-  out.insert(out.end(), events_.end() - static_cast<std::ptrdiff_t>(fresh), events_.end());
+  size_t fresh = static_cast<size_t>(std::min<uint64_t>(serial_ - std::min(cursor, serial_), kept_));
+  for (size_t i = kept_ - fresh; i < kept_; ++i) out.push_back(events_[(oldest_ + i) % kKept]);
   cursor = serial_;
 }
 

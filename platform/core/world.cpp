@@ -14,7 +14,7 @@ World::~World() {
 }
 
 SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
-  auto obj = std::make_shared<SceneObject>(*this, name, currentScene_);
+  auto obj = std::allocate_shared<SceneObject>(Recycled<SceneObject>{}, *this, name, currentScene_);
   SceneObject* raw = obj.get();
   raw->order_ = nextOrder_++;
   objects_.push_back(std::move(obj));
@@ -26,8 +26,7 @@ void World::Destroy(SceneObject* object) {
   if (!object || object->destroyed_) return;
   object->destroyed_ = true;
   for (auto* w : watchers_) w->ObjectDestroyed(*object);
-  for (auto& o : objects_)
-    if (o.get() == object) destroyQueue_.push_back(o);
+  destroyQueue_.push_back(object->shared_from_this());  // every object is the world's, made by CreateObject
   for (size_t i = 0; i < object->children_.size(); ++i) Destroy(object->children_[i]);
 }
 
