@@ -79,8 +79,8 @@ endif()
 # eye need (12 CSS px texts, 44x44 CSS px buttons), inside the safe area.
 add_test(NAME web.browser.readability
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
-          ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/readability-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
-          readability_test.js ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_BINARY_DIR}/readability-shots)
+          ${CMAKE_BINARY_DIR}/site-test ${CMAKE_CURRENT_BINARY_DIR}/readability-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+          readability_test.js ${CMAKE_BINARY_DIR}/site-test ${CMAKE_CURRENT_BINARY_DIR}/readability-shots)
 set_tests_properties(web.browser.readability PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900 PROCESSORS 4 RESOURCE_LOCK chromium
   DEPENDS web.browser.play)
 
