@@ -40,8 +40,7 @@ TEST(Recycled, ChurnOfSharedObjectsTakesTheFreedBlocks) {
     for (int i = 0; i < 10; ++i) live.push_back(std::allocate_shared<Block<200>>(allocator));
     live.clear();
   }
-  if (kRecycles) EXPECT_EQ(counting.Made(), 0);
-  if (!kRecycles) EXPECT_EQ(counting.Made(), 1000);
+  EXPECT_EQ(counting.Made(), kRecycles ? 0 : 1000);
 }
 
 // Each case: a block of one size freed, then one of another taken: the freed one is only reused for its own
@@ -66,8 +65,7 @@ TEST_P(RecycledSizes, AFreedBlockServesOnlyItsOwnSize) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecycledSizes,
                          ::testing::Values(SizeCase{24, 24, true}, SizeCase{17, 32, true},  // one class of 16
-                                           SizeCase{32, 33, false}, SizeCase{64, 16, false},
-                                           SizeCase{1024, 1024, true},
+                                           SizeCase{32, 33, false}, SizeCase{64, 16, false}, SizeCase{1024, 1024, true},
                                            SizeCase{1024, 1025, false}));  // larger ones go to the heap
 
 // A block made on one thread and let go on another ends up on that one's shelf, and every shelf is emptied

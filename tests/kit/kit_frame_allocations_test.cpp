@@ -69,6 +69,11 @@ TEST_P(KitFrame, AllocatesNothingInASteadyState) {
 // Whole frames (every system, the HUD and the once-a-second save too) while both sides fire: a fired
 // paintball and a laid splat take the blocks of the ones gone before.
 TEST_F(KitFrameFight, AWholeFightFrameAllocatesAlmostNothing) {
+  // The game's saves: written on the I/O thread, as the game writes them.
+  auto options = Options();
+  options.assetDir = assets_;
+  options.saveWriting = SaveWriting::InBackgroundRepeatable;
+  Boot(options);
   StartLevel(20);
   Frames(2);
   player().Invulnerable = true;
@@ -93,8 +98,9 @@ TEST_F(KitFrameFight, AWholeFightFrameAllocatesAlmostNothing) {
   alloc::Counting counting;  // this thread's: the store's I/O thread writes the saves beside the frames
   fight(kFrames);
   long long made = counting.Made();
-  // Before the blocks were recycled a fight frame made about four.
-  EXPECT_LE(made, kFrames / 20) << made << " allocations in " << kFrames << " fight frames";
+  // Before the blocks were recycled a fight frame made about four; what is left is the ads' retries and a new
+  // most of live splats now and then.
+  EXPECT_LE(made, kFrames / 10) << made << " allocations in " << kFrames << " fight frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KitFrame, ::testing::Values(false, true),
