@@ -131,24 +131,6 @@ void BM_WindowLevel20(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowLevel20)->DenseRange(0, kQualityPresetCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// High as it was drawn before its edges were smoothed in one pass: 4x multisampling, beside it.
-void BM_WindowLevel20HighMultisampled(benchmark::State& state) {
-  auto* match = Match();
-  if (!match) {
-    state.SkipWithError("no window");
-    return;
-  }
-  match->StartLevel(kLevel, kGun);
-  match->engine().Get<Application>().SetQualityLevel(kQualityPresetCount - 1);
-  if (auto* player = match->engine().Get<KitArena>().Player()) player->Invulnerable = true;
-  auto& renderer = match->surface().renderer();
-  renderer.SetMultisampling(4);
-  TimeFrames(state, *match);
-  ReportGpuCount(state, *match);
-  renderer.SetMultisampling(0);
-}
-BENCHMARK(BM_WindowLevel20HighMultisampled)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 // The main menu's frames while a large promotion picture (4096x4096) decodes off the frame: the longest of
 // them against the longest of the frames just before, and the decode's length. Each iteration is one decode.
 void BM_WindowMenuWhilePictureDecodes(benchmark::State& state) {

@@ -130,7 +130,7 @@ for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.
         "BM_WindowMainMenu": "the 3D behind the menu, its upscale and the UI's panels and texts, each pixel shaded in software",
         "BM_WindowLevel20/0": "per-pixel shading of 640x360, the upscale to the window, the HUD",
         "BM_WindowLevel20/1": "per-pixel shading of 960x540 and the blob shadows, the upscale, the HUD",
-        "BM_WindowLevel20/2": "per-pixel shading of 1280x720 with the detailed light, the edge-smoothing pass, the HUD",
+        "BM_WindowLevel20/2": "4x multisampling of every pixel at 1280x720 and its resolve, the detailed light",
     }
     scenes = [("main menu", "BM_WindowMainMenu")]
     scenes += [(f"level 20 at quality {q}", f"BM_WindowLevel20/{q}") for q in range(3)]
@@ -142,18 +142,6 @@ for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.
         slow = b and b["p99_ms"] > 16.7
         row(f"window {scene}{label}, {cores}: p99", b and b["p99_ms"], "ms", 16.7, "<=",
             note=(causes[name] + cpu) if slow else "")
-
-# High's anti-aliasing: the edge-smoothing pass it draws with against the 4x multisampling it drew with before.
-for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.json")):
-    smooth, msaa = bench(file, "BM_WindowLevel20/2"), bench(file, "BM_WindowLevel20HighMultisampled")
-    for what, b in (("edges smoothed (now)", smooth), ("4x multisampling (before)", msaa)):
-        rows.append((f"window level 20 at high, {what}, {cores}",
-                     f"{b['median_ms']:.1f} ms" if b else "n/a", "(beside it)",
-                     f"{b['process_cpu_ms']:.1f} ms of processor time a frame; {b['pixels_shaded'] / 1e6:.2f} M pixels shaded"
-                     if b and "process_cpu_ms" in b else ""))
-    if smooth and msaa and "process_cpu_ms" in smooth and "process_cpu_ms" in msaa:
-        row(f"window level 20 at high, {cores}: smoothed over multisampled, processor time",
-            smooth["process_cpu_ms"] / msaa["process_cpu_ms"], "x", 1.0, "<=", "{:.2f}")
 
 # A large promotion picture decoding off the frame: what it adds to the main menu's longest frame.
 for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.json")):

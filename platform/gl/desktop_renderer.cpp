@@ -28,10 +28,6 @@ void DesktopRenderer::Draw(const World& world, const ScreenShape& shape) {
   // The UI below is drawn at the window's own pixels whatever the 3D's scale.
   QualityPreset drawn = *quality_;
   drawn.renderScale = RenderScale();
-  if (multisampling_ > 0) {
-    drawn.antiAliasSamples = multisampling_;
-    drawn.smoothEdges = false;
-  }
   if (!scene_ && !ViewingCamera(world)) {
     // Without a camera the 3D pass only clears. Its programs and llvmpipe's
     // first blit of the off-screen picture cost more than the whole loading

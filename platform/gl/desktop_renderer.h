@@ -4,6 +4,7 @@
 // canvases, then overlays) laid out on the screen's shape. While the screen is
 // portrait, the hint to turn the phone is drawn instead. Needs the window's GL
 // context to be current.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -46,8 +47,14 @@ class DesktopRenderer {
     maxPerCssPixel_ = maxPerCssPixel;
     FollowRange();
   }
+  // The 3D at `scale` of the drawable whatever the frames take, for the test page's pictures; 0 gives the
+  // choice back to the quality's range and dynamic resolution.
+  void HoldScale(float scale) { held_ = std::clamp(scale, 0.0f, 1.0f); }
   // The scale the 3D of the next picture is drawn at.
-  float RenderScale() const { return dynamicOn_ ? dynamic_.Scale() : dynamic_.Range().ceiling; }
+  float RenderScale() const {
+    if (held_ > 0) return held_;
+    return dynamicOn_ ? dynamic_.Scale() : dynamic_.Range().ceiling;
+  }
   // What the last picture asked of the GPU (draw calls, triangles, switches, pixels shaded).
   GpuCounters LastGpuCount() const { return GpuCount(); }
   PixelSize LastRenderSize() const { return scene_ ? scene_->LastRenderSize() : clearedSize_; }
@@ -61,9 +68,6 @@ class DesktopRenderer {
     alwaysFine_ = on;
     if (scene_) scene_->SetAlwaysFineMeshes(on);
   }
-  // Edges multisampled `samples` times in place of the quality's own anti-aliasing (0: the quality's), to
-  // compare what each costs.
-  void SetMultisampling(int samples) { multisampling_ = samples; }
 
  private:
   void ClearOnly(const Color& tint, const ScreenShape& shape, float scale);
@@ -78,11 +82,11 @@ class DesktopRenderer {
   const QualityPreset* quality_ = &QualityPresetFor(1);
   int clearOnlyPictures_ = 0;
   bool alwaysFine_ = false;
-  int multisampling_ = 0;
   PixelSize clearedSize_;
   DynamicResolution dynamic_;
   bool dynamicOn_ = false;
   double pixelRatio_ = 1, maxPerCssPixel_ = 0;
+  float held_ = 0;
 };
 
 }  // namespace hf

@@ -2,11 +2,9 @@
 // Where the 3D scene is drawn when it is not drawn straight to the window: an
 // off-screen picture of a smaller size (the quality's render scale) and/or
 // with several samples a pixel (anti-aliasing), stretched into the window's
-// viewport afterwards, straight or through the edge-smoothing pass.
-#include <memory>
-
-#include "platform/gl/edge_smooth_pass.h"
+// viewport afterwards.
 #include "platform/gl/gl.h"
+
 #include "platform/gl/viewport.h"
 #include "platform/render/quality_preset.h"
 
@@ -22,9 +20,8 @@ class RenderTarget {
   // Binds an off-screen picture of `size` with `samples` a pixel (made anew
   // when either changes) and sets the GL viewport to it.
   void Begin(PixelSize size, int samples);
-  // Resolves the samples and stretches the picture into `viewport` of the window, its edges smoothed on the
-  // way when `smoothEdges`.
-  void Finish(const Viewport& viewport, bool smoothEdges);
+  // Resolves the samples and stretches the picture into `viewport` of the window.
+  void Finish(const Viewport& viewport);
   int Samples() const { return samples_; }
 
  private:
@@ -35,8 +32,6 @@ class RenderTarget {
   int samples_ = 0;
   GLuint drawFbo_ = 0, drawColor_ = 0, drawDepth_ = 0;  // where the scene is drawn
   GLuint resolveFbo_ = 0, resolveColor_ = 0;            // one sample a pixel, when drawing takes several
-  GLuint picture_ = 0;                      // the one-sample colour as a texture: drawColor_ or resolveColor_
-  std::unique_ptr<EdgeSmoothPass> smooth_;  // made the first time it is asked for
 };
 
 }  // namespace hf

@@ -134,8 +134,7 @@ void SceneRenderer::Draw(const World& world, const Viewport& viewport, const Qua
   world_ = &world;
   PixelSize size = ScaledRenderSize(viewport.width, viewport.height, quality);
   lastSize_ = size;
-  bool offscreen = size.width != viewport.width || size.height != viewport.height || quality.antiAliasSamples > 1 ||
-                   quality.smoothEdges;
+  bool offscreen = size.width != viewport.width || size.height != viewport.height || quality.antiAliasSamples > 1;
   Camera* camera = ViewingCamera(world);
   CountPixels(static_cast<int64_t>(size.width) * size.height * std::max(1, quality.antiAliasSamples));
   if (offscreen) CountPixels(static_cast<int64_t>(viewport.width) * viewport.height);  // the stretch
@@ -150,7 +149,7 @@ void SceneRenderer::Draw(const World& world, const Viewport& viewport, const Qua
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (camera) DrawScene(*camera, viewport.Aspect(), quality, tint);
   if (offscreen) {
-    target_.Finish(viewport, quality.smoothEdges);
+    target_.Finish(viewport);
     glEnable(GL_SCISSOR_TEST);
   }
 }

@@ -7,10 +7,9 @@ namespace hf {
 
 namespace {
 constexpr QualityPreset kPresets[kQualityPresetCount] = {
-    {0.5f, 16, false, false, 1, 0.3f, false},
-    {0.75f, 48, true, false, 1, 0.4f, false},
-    // High smooths its edges in one pass: multisampling every pixel 4x cost software GL ~100 ms a frame.
-    {1.0f, 128, true, true, 1, 0.6f, true},
+    {0.5f, 16, false, false, 1, 0.3f},
+    {0.75f, 48, true, false, 1, 0.4f},
+    {1.0f, 128, true, true, 4, 0.6f},
 };
 }  // namespace
 

@@ -2,8 +2,8 @@
 // What each graphics quality (the stored "QualityLevel": 0 low, 1 medium,
 // 2 high) costs and buys: the share of the screen's pixels the 3D scene is
 // drawn at, how many paint splats the match keeps, shadows and lighting, and
-// anti-aliasing (multisampling, or the cheaper pass that smooths the edges). The window build and the kit read the
-// selected one every frame, so a choice in the settings takes effect at once.
+// anti-aliasing. The window build and the kit read the selected one every
+// frame, so a choice in the settings takes effect at once.
 namespace hf {
 
 struct QualityPreset {
@@ -13,7 +13,6 @@ struct QualityPreset {
   bool detailedLight;    // sky-and-ground fill light and a soft highlight; off: one flat ambient
   int antiAliasSamples;  // multisampling of the 3D scene (1: none)
   float minRenderScale;  // the least scale dynamic resolution may draw the 3D at to keep the frame rate
-  bool smoothEdges;      // the 3D's edges smoothed as it is stretched into the picture, one sample a pixel
 };
 
 inline constexpr int kQualityPresetCount = 3;

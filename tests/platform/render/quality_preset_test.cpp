@@ -15,10 +15,8 @@ TEST(QualityPreset, EachQualityCostsMoreThanTheOneBelow) {
     EXPECT_LE(lower.antiAliasSamples, higher.antiAliasSamples) << q;
     EXPECT_LE(lower.blobShadows, higher.blobShadows) << q;
     EXPECT_LE(lower.detailedLight, higher.detailedLight) << q;
-    EXPECT_LE(lower.smoothEdges, higher.smoothEdges) << q;
   }
   EXPECT_EQ(QualityPresetFor(2).renderScale, 1.0f) << "high draws every pixel";
-  EXPECT_TRUE(QualityPresetFor(2).smoothEdges || QualityPresetFor(2).antiAliasSamples > 1) << "high smooths its edges";
 }
 
 struct SizeCase {
