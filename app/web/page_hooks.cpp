@@ -129,6 +129,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_render() {
   return hf::PageLoop() ? hf::Answer(hf::Render(*hf::PageLoop())) : hf::Answer("{}");
 }
 
+// The 3D held at `scale` of the canvas (0 lets dynamic resolution choose again): the crisp test's picture at 1.
+extern "C" EMSCRIPTEN_KEEPALIVE void hf_web_hold_scale(double scale) {
+  if (hf::PageLoop()) hf::PageLoop()->surface().renderer().HoldScale(static_cast<float>(scale));
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_state() {
   return hf::PageLoop() ? hf::Answer(hf::State(*hf::PageLoop())) : hf::Answer("{}");
 }

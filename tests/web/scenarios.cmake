@@ -54,6 +54,14 @@ add_test(NAME web.browser.crisp
 set_tests_properties(web.browser.crisp PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 PROCESSORS 2 RESOURCE_LOCK chromium
   DEPENDS web.browser.play)
 
+# The menu's music through the audio worklet while the main thread stalls for 200 ms at a time: no gap.
+add_test(NAME web.browser.audio_stall
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh
+          ${CMAKE_BINARY_DIR}/site-test ${CMAKE_CURRENT_BINARY_DIR}/browser-shots ${CMAKE_CURRENT_BINARY_DIR}/browser-node
+          audio_stall_test.js ${CMAKE_BINARY_DIR}/site-test)
+set_tests_properties(web.browser.audio_stall PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 PROCESSORS 2
+  RESOURCE_LOCK chromium DEPENDS web.browser.play)
+
 # Downloaded pictures decoded by the browser: the fuzz seeds' honest and crafted pictures.
 add_test(NAME web.browser.pictures
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser/run_browser_test.sh

@@ -7,7 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/store/store_device.h"
 #include "platform/ui/screen.h"
-#include "platform/web/backend/openal_output.h"
+#include "platform/web/backend/web_audio_output.h"
 #include "platform/web/backend/web_outlets.h"
 
 namespace hf {
@@ -64,7 +64,7 @@ void WebSurface::OpenAudioNow() {
   if (audioTried_ || !audioEngine_) return;
   audioTried_ = true;
   std::string why;
-  auto output = OpenAlOutput::Open(why);
+  auto output = WebAudioOutput::Open(why);
   if (!output) {
     audioEngine_->log().Write("audio: " + why + "; playing silently");
     return;

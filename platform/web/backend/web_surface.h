@@ -1,7 +1,7 @@
 #pragma once
 // The phone build's surface: the page's canvas with WebGL 2, html5.h input,
-// the browser's clock and frames, OpenAL sound opened on the player's first
-// touch, the page's links and share sheet, and the store written through to
+// the browser's clock and frames, sound through an audio worklet opened on the
+// player's first touch, the page's links and share sheet, and the store written through to
 // IndexedDB after every save (platform/web/site/pre.js).
 #include <functional>
 #include <memory>

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/audio/audio_clip.h"
+
 namespace hf {
 namespace {
 
