@@ -1,6 +1,5 @@
 #include "kit/kit_haptics.h"
 
-#include "kit/kit_feedback.h"
 #include "platform/engine/engine.h"
 #include "platform/input/haptics.h"
 
@@ -13,7 +12,8 @@ void KitHaptics::Start() { cursor_ = engine().Get<KitFeedback>().LastSerial(); }
 
 void KitHaptics::Update() {
   auto& haptics = engine().Get<Haptics>();
-  for (const KitEvent& e : engine().Get<KitFeedback>().Since(cursor_)) {
+  engine().Get<KitFeedback>().Since(cursor_, events_);
+  for (const KitEvent& e : events_) {
     if (e.kind == KitEventKind::PlayerHit) haptics.Pulse(HapticPulse::HitTaken);
     if (e.kind == KitEventKind::EnemyKilled) haptics.Pulse(HapticPulse::Kill);
   }

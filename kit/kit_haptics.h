@@ -3,7 +3,9 @@
 // double for each kill. On the player rig, beside its sounds; the platform's
 // haptics decide whether the player wants it and whether the device can.
 #include <cstdint>
+#include <vector>
 
+#include "kit/kit_feedback.h"
 #include "platform/core/reflection.h"
 
 namespace hf {
@@ -16,6 +18,7 @@ class KitHaptics : public Component {
 
  private:
   uint64_t cursor_ = 0;
+  std::vector<KitEvent> events_;  // kept from frame to frame: no allocation in the match
 };
 
 }  // namespace hf
