@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/register_all_types.h"
+#include "kit/weapon_stats.h"
 #include "level/kit_hooks.h"
 #include "platform/input/controls.h"
 #include "platform/scene/scene_loader.h"
@@ -16,6 +17,7 @@ std::unique_ptr<Engine> BootEngine(const BootOptions& options, Device& device) {
   engine->Get<ControlInput>();  // from the first frame on, fingers reach the UI and the match
   LoadSharedAssets(*engine, options.assetDir);
   InstallShooterKitHooks(*engine);
+  InstallKitWeaponData(*engine);
   return engine;
 }
 

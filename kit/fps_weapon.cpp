@@ -40,6 +40,9 @@ void FpsWeapon::ApplyStandardStats() {
   FireInterval = stats->fireInterval;
   PaintballSpeed = stats->paintballSpeed;
   Spread = stats->spread;
+  Damage = stats->damage;
+  MaxAmmo = stats->magazine;
+  ReloadSeconds = stats->reloadSeconds;
 }
 
 double FpsWeapon::Now() const { return engine().clock().GameTime(); }

@@ -3,10 +3,10 @@
 // handler shows the selected one and hides the rest. Its paintballs take the
 // colour of the shared paintball material, which the paint shop sets.
 //
-// How it shoots: with StandardStats (the default) the handler gives it the
-// standard fire interval, paintball speed and spread of its slot
-// (kit/weapon_stats.h); otherwise its own fields hold. Damage and ammunition
-// are always its own. A shot costs one paintball; the last one starts a reload.
+// How it shoots: with StandardStats (the default) the handler gives it its
+// slot's standard fire interval, paintball speed, spread, damage, magazine and
+// reload time (kit/weapon_stats.h), the figures the gun shop shows; otherwise
+// its own fields hold. A shot costs one paintball; the last one starts a reload.
 // A sound source with a clip on the weapon's object plays it at each shot.
 #include <memory>
 #include <string>
@@ -31,7 +31,7 @@ class FpsWeapon : public Component {
   float ReloadSeconds = 1.5f;
 
   void Refill() { Ammo = MaxAmmo; }
-  // The slot's standard shooting, when StandardStats asks for it and the slot has one.
+  // The slot's standard figures, when StandardStats asks for it and the slot has one.
   void ApplyStandardStats();
 
   // Why it cannot shoot now ("reloading", "cooling down"), or an empty text.

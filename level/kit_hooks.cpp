@@ -1,8 +1,5 @@
 #include "level/kit_hooks.h"
 
-#include <array>
-#include <utility>
-
 #include "level/equipped_gun.h"
 #include "level/level_manager.h"
 #include "platform/audio/audio_source.h"
@@ -11,13 +8,6 @@
 #include "state/item_id.h"
 
 namespace hf {
-
-std::optional<int> WeaponSlotForGun(int gunId) {
-  static constexpr std::array<std::pair<int, int>, 4> kSlots{{{1, 2}, {2, 3}, {3, 6}, {4, 5}}};
-  for (auto [gun, slot] : kSlots)
-    if (gun == gunId) return slot;
-  return std::nullopt;
-}
 
 void GameKitHooks::EnemyDied() {
   auto* level = LevelManager::Instance();

@@ -4,11 +4,9 @@
 #include <optional>
 
 #include "platform/kit/shooter_kit_hooks.h"
+#include "state/weapon_slot.h"
 
 namespace hf {
-
-// The kit's weapon slot for a catalog gun id: 1→2, 2→3, 3→6, 4→5; none otherwise.
-std::optional<int> WeaponSlotForGun(int gunId);
 
 class GameKitHooks : public ShooterKitHooks {
  public:

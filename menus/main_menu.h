@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "advertising/reward_receiver.h"
+#include "menus/gun_figures_panel.h"
 #include "menus/panels_left.h"
 #include "platform/core/reflection.h"
 #include "platform/render/material.h"
@@ -90,6 +91,8 @@ class MainMenu : public SettingsControlsScreen, public RewardReceiver {
   int YesButtonInteractTime = 5;
   Ref<Button> YesButtonOnExit;
   Ref<Text> TimerOnYesButton;
+  // Our own: the gun shop's name and figures of the gun on show.
+  Ref<GunFiguresPanel> GunFigures;
 
   // The menu created last; absent once its scene is gone.
   static MainMenu* Instance() { return _instance.get(); }
@@ -178,6 +181,7 @@ class MainMenu : public SettingsControlsScreen, public RewardReceiver {
   void SetView(CanvasRenderMode mode, bool showcase);
   std::shared_ptr<GunItem> CatalogGun(int index) const;
   void BrowseGuns(int step);
+  void ShowGunFigures();
   void ColourWithChosenPaint();
   void EmptyFill();
   bool StartLoadingSequence(Routine (MainMenu::*sequence)());

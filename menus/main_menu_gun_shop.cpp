@@ -10,9 +10,12 @@
 #include "menus/main_menu.h"
 #include "menus/menu_steps.h"
 #include "platform/engine/engine.h"
+#include "platform/kit/weapon_figures.h"
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
+#include "state/item_id.h"
 #include "state/shop_purchase.h"
+#include "state/weapon_slot.h"
 
 namespace hf {
 
@@ -58,6 +61,7 @@ void MainMenu::SetGunData() {
 
 void MainMenu::ShowGun() {
   SetModelShown(Guns, SelectedGunIndex, true);
+  ShowGunFigures();
   auto* game = GameManager::Instance();
   if (!game || !game->SelectedGun) return;
   if (game->SelectedGun->IsLocked) {
@@ -69,6 +73,16 @@ void MainMenu::ShowGun() {
   SetShown(GunSelectButton, true);
   SetShown(GunBuyButton, false);
   game->UpdateSelectedGunIndex(SelectedGunIndex);
+}
+
+// The figures are the kit's own for the weapon slot the level equips for this gun.
+void MainMenu::ShowGunFigures() {
+  auto* card = GunFigures.get();
+  if (!card) return;
+  auto* game = GameManager::Instance();
+  auto id = game && game->SelectedGun ? ItemIdNumber(game->SelectedGun->Id) : std::nullopt;
+  auto slot = id ? WeaponSlotForGun(*id) : std::nullopt;
+  card->Show(slot ? engine().Get<KitWeaponData>().ForSlot(*slot) : std::nullopt);
 }
 
 void MainMenu::HideGun() { SetModelShown(Guns, SelectedGunIndex, false); }

@@ -83,6 +83,7 @@ void MainMenu::ReflectFields(TypeBuilder<MainMenu>& t) {
   HF_FIELD(t, YesButtonInteractTime);
   HF_FIELD(t, YesButtonOnExit);
   HF_FIELD(t, TimerOnYesButton);
+  HF_FIELD(t, GunFigures);
 }
 
 void MainMenu::ReflectShell(TypeBuilder<MainMenu>& t) {

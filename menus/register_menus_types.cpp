@@ -1,6 +1,7 @@
 #include "menus/register_menus_types.h"
 
 #include "menus/daily_rewards.h"
+#include "menus/gun_figures_panel.h"
 #include "menus/level_selection.h"
 #include "menus/loading_game.h"
 #include "menus/look_settings_panel.h"
@@ -12,6 +13,7 @@ namespace hf {
 
 void RegisterMenusTypes() {
   RegisterType<DailyRewards>();
+  RegisterType<GunFiguresPanel>();
   RegisterType<LevelSelection>();
   RegisterType<LoadingGame>();
   RegisterType<LookSettingsPanel>();

@@ -40,14 +40,21 @@ TMPDIR=/dev/shm "$build/bench/bench_match" "${match_args[@]}" --benchmark_format
 if [ -x "$build/bench/bench_window_frame" ] && [ -n "${DISPLAY:-}" ]; then
   echo "bench: window frames, all cores..." >&2
   "$build/bench/bench_window_frame" --benchmark_min_time="$window_seconds" --benchmark_format=json >"$out/window_all.json" 2>/dev/null || true
-  echo "bench: window frames, two cores..." >&2
-  "${two_cores[@]}" "$build/bench/bench_window_frame" --benchmark_min_time="$window_seconds" --benchmark_format=json >"$out/window_two.json" 2>/dev/null || true
+  # On a two-core machine (CI) the run above already was the two-core one.
+  if [ "$(nproc)" -gt 2 ]; then
+    echo "bench: window frames, two cores..." >&2
+    "${two_cores[@]}" "$build/bench/bench_window_frame" --benchmark_min_time="$window_seconds" --benchmark_format=json >"$out/window_two.json" 2>/dev/null || true
+  else
+    cp "$out/window_all.json" "$out/window_two.json"
+  fi
 fi
 
 oa=""
 if command -v openarena >/dev/null && [ -n "${DISPLAY:-}" ]; then
   echo "bench: OpenArena timedemo..." >&2
-  for cores in all two; do
+  cases=(all two)
+  [ "$(nproc)" -gt 2 ] || cases=(all)
+  for cores in "${cases[@]}"; do
     run=(openarena +set r_mode -1 +set r_customwidth 1280 +set r_customheight 720 +set s_initsound 0
       +set timedemo 1 +demo demo088-test1)
     [ "$cores" = two ] && run=("${two_cores[@]}" "${run[@]}")
@@ -167,7 +174,9 @@ for scene, name in [("main menu", "BM_WindowMainMenu")] + [(f"level 20 at qualit
 if oa:
     import re
     for cores in ("all", "two"):
-        text = open(os.path.join(out, f"oa_{cores}.txt"), errors="replace").read()
+        name = os.path.join(out, f"oa_{cores}.txt")
+        # On two cores the run on all of them is the two-core run.
+        text = open(name if os.path.exists(name) else os.path.join(out, "oa_all.txt"), errors="replace").read()
         m = re.search(r"(\d+) frames,?\s+([\d.]+) seconds", text)
         ms = 1000 * float(m.group(2)) / int(m.group(1)) if m else None
         rows.append((f"OpenArena timedemo, {cores} cores: mean", f"{ms:.1f} ms" if ms else "n/a", "(beside it)", ""))

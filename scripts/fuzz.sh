@@ -14,7 +14,8 @@ if [ "${1:-}" = "--list" ]; then
   exit 0
 fi
 build() {
-  cmake -S . -B build-fuzz -DHF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  # A finding's stack trace needs only line tables.
+  cmake -S . -B build-fuzz -DHF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_LINE_TABLES=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > /dev/null
   cmake --build build-fuzz -j"$(nproc)" --target "$@" > /dev/null
 }

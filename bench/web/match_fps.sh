@@ -23,9 +23,12 @@ if ! cmp -s tests/web/browser/package-lock.json "$node_dir/package-lock.json" ||
   (cd "$node_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 export NODE_PATH="$(cd "$node_dir" && pwd)/node_modules"
-node bench/web/start_time.js "$site" "all $(nproc) cores"
-node bench/web/match_fps.js "$site" "all $(nproc) cores" "$seconds"
-if [ "$(nproc)" -ge 2 ]; then
+# On a two-core machine (CI) the run on every core is the two-core run: it is made once.
+all="all $(nproc) cores"
+[ "$(nproc)" -eq 2 ] && all="two cores"
+node bench/web/start_time.js "$site" "$all"
+node bench/web/match_fps.js "$site" "$all" "$seconds"
+if [ "$(nproc)" -gt 2 ]; then
   taskset -c "$two_cores" node bench/web/start_time.js "$site" "two cores"
   taskset -c "$two_cores" node bench/web/match_fps.js "$site" "two cores" "$seconds"
 fi
@@ -45,6 +48,6 @@ print(f"web fps window build beside it, {sys.argv[1]}: level 20, {w:.0f}x{h:.0f}
       f"median {med:.1f} ms = {1000 / med:.1f} fps, p99 {p99:.1f} ms")' "$label" ||
       echo "web fps window build beside it, $label: not measured (no window here)"
   }
-  window_fps "all $(nproc) cores" env
-  if [ "$(nproc)" -ge 2 ]; then window_fps "two cores" env LP_NUM_THREADS=2 taskset -c "$two_cores"; fi
+  window_fps "$all" env
+  if [ "$(nproc)" -gt 2 ]; then window_fps "two cores" env LP_NUM_THREADS=2 taskset -c "$two_cores"; fi
 fi

@@ -5,9 +5,9 @@
 #include "platform/audio/audio_system.h"
 #include "platform/clock/start_up_marks.h"
 #include "platform/desktop/clipboard_share_sink.h"
+#include "platform/desktop/screenshot.h"
 #include "platform/desktop/sdl_audio_output.h"
 #include "platform/engine/engine.h"
-#include "platform/gl/screenshot.h"
 #include "platform/input/controls.h"
 #include "platform/ui/screen.h"
 

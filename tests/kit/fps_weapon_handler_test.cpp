@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kRig = R"({"objects": [
   {"name": "FPSMain", "components": [{"type": "FpsWeaponHandler", "fields": {"DefaultSlot": 1}}], "children": [
     {"name": "Default", "components": [{"type": "FpsWeapon", "fields": {"Slot": 1}}]},
-    {"name": "Gun1", "components": [{"type": "FpsWeapon", "fields": {"Slot": 2, "MaxAmmo": 30}}]},
+    {"name": "Gun1", "components": [{"type": "FpsWeapon", "fields": {"Slot": 2, "StandardStats": false, "MaxAmmo": 30}}]},
     {"name": "Gun2", "components": [{"type": "FpsWeapon", "fields": {"Slot": 3}}]},
     {"name": "Gun4", "components": [{"type": "FpsWeapon", "fields": {"Slot": 5}}]},
     {"name": "Gun3", "components": [{"type": "FpsWeapon", "fields": {"Slot": 6}}]}]}]})";

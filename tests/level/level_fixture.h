@@ -94,7 +94,7 @@ class LevelFixture : public EngineFixture {
     auto real = AssetDir();
     std::filesystem::create_directories(dir / "scenes");
     for (const char* entry : {"materials.json", "sounds"}) std::filesystem::create_symlink(real / entry, dir / entry);
-    for (const char* entry : {"GamePlay.json", "gameplay", "parts"})
+    for (const char* entry : {"GamePlay.json", "gameplay", "guns", "parts"})
       std::filesystem::create_symlink(real / "scenes" / entry, dir / "scenes" / entry);
     std::ofstream(dir / "scenes" / "MainMenu.json") << R"({"objects": []})";
     return dir;

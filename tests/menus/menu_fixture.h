@@ -135,7 +135,7 @@ class MenuFixture : public EngineFixture {
     auto real = AssetDir();
     std::filesystem::create_directories(dir / "scenes");
     for (const char* entry : {"materials.json", "sounds"}) std::filesystem::create_symlink(real / entry, dir / entry);
-    for (const char* entry : {"Loading.json", "MainMenu.json", "mainmenu", "parts"})
+    for (const char* entry : {"Loading.json", "MainMenu.json", "mainmenu", "guns", "parts"})
       std::filesystem::create_symlink(real / "scenes" / entry, dir / "scenes" / entry);
     std::ofstream(dir / "scenes" / "GamePlay.json") << R"({"objects": []})";
     return dir;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "menu_fixture.h"
-#include "presentation/rotate.h"
 
 namespace hf::test {
 namespace {
@@ -58,13 +57,11 @@ TEST_F(MenuScenesTest, TheLoadingScenesReferencesAndButtonsAreInPlace) {
   EXPECT_EQ(UnboundButtons(world()), std::vector<std::string>{});
 }
 
-TEST_F(MenuScenesTest, TheShowcaseHasOneTurningModelPerCatalogGunAndTheShopsOneEntryPerItem) {
+// How each model stands: gun_models_test.cpp.
+TEST_F(MenuScenesTest, TheShowcaseHasOneModelPerCatalogGunAndTheShopsOneEntryPerItem) {
   auto& m = OpenMenu();
   ASSERT_EQ(m.Guns.size(), game().GunsDataList.size());
-  for (auto& gun : m.Guns) {
-    EXPECT_NE(gun->GetComponent<Rotate>(), nullptr) << gun->Name();
-    EXPECT_EQ(gun->Parent(), m.GunsAndCamera.get()) << gun->Name();
-  }
+  for (auto& gun : m.Guns) EXPECT_EQ(gun->Parent(), m.GunsAndCamera.get()) << gun->Name();
   EXPECT_EQ(m.PaintBallImages.size(), game().PaintsDataList.size());
   EXPECT_EQ(m.Levels.size(), game().LevelsDataList.size());
   EXPECT_EQ(m.LevelButtonGlow.size(), game().LevelsDataList.size());

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/curl_handles.h"
+#include "platform/desktop/net/curl_handles.h"
 #include "platform/net/http_request.h"
 #include "platform/net/http_settings.h"
 

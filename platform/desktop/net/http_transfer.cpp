@@ -1,8 +1,8 @@
-#include "platform/net/http_transfer.h"
+#include "platform/desktop/net/http_transfer.h"
 
 #include <algorithm>
 
-#include "platform/net/url_policy.h"
+#include "platform/desktop/net/url_policy.h"
 
 namespace hf {
 

@@ -1,4 +1,4 @@
-#include "platform/net/url_policy.h"
+#include "platform/desktop/net/url_policy.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
-#include "platform/net/ca_bundle.h"
-#include "platform/net/http_transfer.h"
-#include "platform/net/url_policy.h"
+#include "platform/desktop/net/ca_bundle.h"
+#include "platform/desktop/net/http_transfer.h"
+#include "platform/desktop/net/url_policy.h"
 
 namespace hf {
 

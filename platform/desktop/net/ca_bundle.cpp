@@ -1,9 +1,9 @@
-#include "platform/net/ca_bundle.h"
+#include "platform/desktop/net/ca_bundle.h"
 
 #include <utility>
 
+#include "platform/desktop/net/curl_handles.h"
 #include "platform/files/bounded_file.h"
-#include "platform/net/curl_handles.h"
 
 namespace hf {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/net/curl_handles.h"
+#include "platform/desktop/net/curl_handles.h"
 
 namespace hf {
 

@@ -1,4 +1,4 @@
-#include "platform/gl/screenshot.h"
+#include "platform/desktop/screenshot.h"
 
 #include "platform/gl/gl.h"
 #include <stb/stb_image_write.h>

@@ -2,7 +2,7 @@
 // Owning handles for libcurl objects.
 #include <memory>
 
-#include "platform/net/curl_api.h"
+#include "platform/desktop/net/curl_api.h"
 
 namespace hf {
 

@@ -1,4 +1,4 @@
-#include "platform/net/curl_api.h"
+#include "platform/desktop/net/curl_api.h"
 
 #include <dlfcn.h>
 
