@@ -28,7 +28,9 @@
 #include "platform/app/application.h"
 #include "platform/gl/desktop_renderer.h"
 #include "platform/gl/gl.h"
+#include "platform/net/web_service.h"
 #include "platform/render/quality_preset.h"
+#include "support/crafted_pictures.h"
 
 namespace hf {
 namespace {
@@ -128,6 +130,49 @@ void BM_WindowLevel20(benchmark::State& state) {
   state.SetLabel(match->engine().Get<Application>().QualityNames()[quality]);
 }
 BENCHMARK(BM_WindowLevel20)->DenseRange(0, kQualityPresetCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main menu's frames while a large promotion picture (4096x4096) decodes off the frame: the longest of
+// them against the longest of the frames just before, and the decode's length. Each iteration is one decode.
+void BM_WindowMenuWhilePictureDecodes(benchmark::State& state) {
+  auto* match = Match();
+  if (!match) {
+    state.SkipWithError("no window");
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  auto timedFrame = [&] {
+    auto start = Clock::now();
+    match->Run(1);
+    glFinish();
+    return ms(Clock::now() - start);
+  };
+  match->StartMainMenu();
+  match->Run(kWarmUpFrames);
+  const std::string picture = test::GeneratedPng(4096, 4096);
+  auto& web = match->engine().Get<WebService>();
+  double calm = 0, longest = 0, decoding = 0, frames = 0;
+  for (auto _ : state) {
+    double calmHere = 0, longestHere = 0;
+    for (int i = 0; i < 20; ++i) calmHere = std::max(calmHere, timedFrame());
+    auto start = Clock::now();
+    auto decode = web.Decode(picture, {640, 200});
+    while (!decode->IsDone()) {
+      longestHere = std::max(longestHere, timedFrame());
+      ++frames;
+    }
+    decoding += ms(Clock::now() - start);
+    calm += calmHere;
+    longest += longestHere;
+  }
+  auto n = static_cast<double>(state.iterations());
+  state.counters["calm_longest_ms"] = calm / n;
+  state.counters["decoding_longest_ms"] = longest / n;
+  state.counters["added_ms"] = (longest - calm) / n;
+  state.counters["decode_ms"] = decoding / n;
+  state.counters["frames_while_decoding"] = frames / n;
+}
+BENCHMARK(BM_WindowMenuWhilePictureDecodes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 }  // namespace hf

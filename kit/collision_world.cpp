@@ -11,13 +11,31 @@ namespace {
 constexpr int kSeparationPasses = 4;
 }  // namespace
 
+namespace {
+
+// The box a sweep passes through, tested against each shape's bounds here, so the many shapes far from a
+// paintball or a line of sight cost a few compares each (the full sweep rejects them the same way).
+struct SweptBox {
+  Aabb box;
+  SweptBox(const Vec3& from, const Vec3& to, float radius)
+      : box{glm::min(from, to) - Vec3(radius), glm::max(from, to) + Vec3(radius)} {}
+  bool Misses(const Aabb& b) const {
+    return box.min.x > b.max.x || box.max.x < b.min.x || box.min.y > b.max.y || box.max.y < b.min.y ||
+           box.min.z > b.max.z || box.max.z < b.min.z;
+  }
+};
+
+}  // namespace
+
 std::optional<SurfaceHit> CollisionWorld::SweepSphere(const Vec3& from, const Vec3& to, float radius) const {
   std::optional<SurfaceHit> best;
   auto consider = [&](const SurfaceHit& hit) {
     if (!best || hit.fraction < best->fraction) best = hit;
   };
+  SweptBox swept(from, to, radius);
   for (const auto& shape : shapes)
-    if (auto hit = hf::SweepSphere(shape, from, to, radius)) consider(*hit);
+    if (!swept.Misses(shape.bounds))
+      if (auto hit = hf::SweepSphere(shape, from, to, radius)) consider(*hit);
   float lowest = floorY + radius;
   if (from.y <= lowest)
     consider({0, {0, 1, 0}});
@@ -27,8 +45,10 @@ std::optional<SurfaceHit> CollisionWorld::SweepSphere(const Vec3& from, const Ve
 }
 
 bool CollisionWorld::ClearLine(const Vec3& from, const Vec3& to) const {
-  return std::none_of(shapes.begin(), shapes.end(),
-                      [&](const SolidShape& shape) { return hf::SweepSphere(shape, from, to, 0).has_value(); });
+  SweptBox swept(from, to, 0);
+  return std::none_of(shapes.begin(), shapes.end(), [&](const SolidShape& shape) {
+    return !swept.Misses(shape.bounds) && hf::SweepSphere(shape, from, to, 0).has_value();
+  });
 }
 
 namespace {

@@ -199,10 +199,11 @@ void KitArena::SetSplatCap(size_t cap) {
 }
 
 void KitArena::DropSplatsBeyondCap() {
-  while (splats_.size() > splatCap_) {
-    if (auto* oldest = splats_.front().get()) engine_.world().Destroy(oldest);
-    splats_.pop_front();
-  }
+  if (splats_.size() <= splatCap_) return;
+  auto beyond = static_cast<std::ptrdiff_t>(splats_.size() - splatCap_);
+  for (auto it = splats_.begin(); it != splats_.begin() + beyond; ++it)
+    if (auto* oldest = it->get()) engine_.world().Destroy(oldest);
+  splats_.erase(splats_.begin(), splats_.begin() + beyond);
 }
 
 void KitArena::KeepSplat(SceneObject* splat) {

@@ -8,7 +8,6 @@
 // are kept) and the nav grid of the current obstacles.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -107,7 +106,7 @@ class KitArena : public Service, public WorldWatcher {
   int searchesThisFrame_ = 0;
   std::shared_ptr<Material> playerFallback_;
   std::shared_ptr<Material> enemyFallback_;
-  std::deque<ObjectRef> splats_;
+  std::vector<ObjectRef> splats_;  // oldest first; a vector keeps its room, so a new splat allocates nothing
   size_t splatCap_ = kDefaultSplatCap;
   int splatQuality_ = -1;  // the graphics quality whose count splatCap_ last took
   Shot lastPlayerShot_;

@@ -1,5 +1,7 @@
 #include "kit/kit_feedback.h"
 
+#include <algorithm>
+
 #include "platform/kit/match_tally.h"
 
 namespace hf {
@@ -10,16 +12,26 @@ void KitFeedback::Report(KitEvent event) {
   // The result screens' figures count the same events the player hears and sees.
   if (event.kind == KitEventKind::PlayerShot) ++engine_.Get<MatchTally>().shots;
   if (event.kind == KitEventKind::EnemyHit && event.byPlayer) ++engine_.Get<MatchTally>().hits;
-  events_.push_back(event);
-  while (events_.size() > kKept) events_.pop_front();
+  if (kept_ < kKept) {
+    events_[(oldest_ + kept_++) % kKept] = event;
+  } else {
+    events_[oldest_] = event;
+    oldest_ = (oldest_ + 1) % kKept;
+  }
 }
 
 std::vector<KitEvent> KitFeedback::Since(uint64_t& cursor) const {
   std::vector<KitEvent> out;
-  for (auto& e : events_)
-    if (e.serial > cursor) out.push_back(e);
-  cursor = serial_;
+  Since(cursor, out);
   return out;
+}
+
+void KitFeedback::Since(uint64_t& cursor, std::vector<KitEvent>& out) const {
+  out.clear();
+  // The kept events have consecutive serials ending at serial_, so the first new one is found from the end.
+  size_t fresh = static_cast<size_t>(std::min<uint64_t>(serial_ - std::min(cursor, serial_), kept_));
+  for (size_t i = kept_ - fresh; i < kept_; ++i) out.push_back(events_[(oldest_ + i) % kKept]);
+  cursor = serial_;
 }
 
 void ReportKitEvent(Engine& engine, KitEventKind kind, const Vec3& where, const Vec3& direction, bool byPlayer,

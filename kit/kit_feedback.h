@@ -4,8 +4,8 @@
 // kit's sounds, display and weapon animation read it. Each event carries the
 // game time it happened at, so a reader that was asleep (a hidden display)
 // can tell a fresh event from a stale one.
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "platform/core/types.h"
@@ -46,11 +46,15 @@ class KitFeedback : public Service {
   // The events after `cursor` (oldest first), moving `cursor` past them. A
   // reader that fell more than kKept behind misses the oldest.
   std::vector<KitEvent> Since(uint64_t& cursor) const;
+  // The same into `out` (cleared first), for a reader that keeps its buffer from frame to frame.
+  void Since(uint64_t& cursor, std::vector<KitEvent>& out) const;
   uint64_t LastSerial() const { return serial_; }
 
  private:
   Engine& engine_;
-  std::deque<KitEvent> events_;
+  // The newest kKept, in a ring: the oldest at `oldest_`.
+  std::array<KitEvent, kKept> events_{};
+  size_t kept_ = 0, oldest_ = 0;
   uint64_t serial_ = 0;
 };
 

@@ -90,7 +90,8 @@ void KitHud::PlaceAmmo() {
 
 void KitHud::TakeEvents() {
   double now = engine().clock().GameTime();
-  for (auto& e : engine().Get<KitFeedback>().Since(cursor_)) {
+  engine().Get<KitFeedback>().Since(cursor_, events_);
+  for (auto& e : events_) {
     float age = static_cast<float>(now - e.time);
     if (e.kind == KitEventKind::EnemyHit && e.byPlayer && age < HitMarkerSeconds)
       hitMarkerLeft_ = HitMarkerSeconds - age;

@@ -63,6 +63,7 @@ class KitHud : public Component {
   void PulseLowHealth(float dt);
 
   uint64_t cursor_ = 0;
+  std::vector<KitEvent> events_;  // this frame's, kept so a frame allocates nothing
   float hitMarkerLeft_ = 0;
   float killMarkerLeft_ = 0;
   Edge edges_[4];

@@ -32,9 +32,9 @@ void KitSoundBoard::Start() { cursor_ = engine().Get<KitFeedback>().LastSerial()
 
 void KitSoundBoard::Update() {
   auto* source = gameObject().GetComponent<AudioSource>();
-  auto events = engine().Get<KitFeedback>().Since(cursor_);
+  engine().Get<KitFeedback>().Since(cursor_, events_);
   if (!source) return;
-  for (auto& e : events) Play(e, *source);
+  for (auto& e : events_) Play(e, *source);
   StepAlong(*source);
 }
 

@@ -8,6 +8,7 @@
 // panned to the side they come from.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "kit/kit_feedback.h"
 #include "platform/audio/audio_clip.h"
@@ -42,6 +43,7 @@ class KitSoundBoard : public Component {
   void StepAlong(AudioSource& source);
 
   uint64_t cursor_ = 0;
+  std::vector<KitEvent> events_;  // this frame's, kept so a frame allocates nothing
   Vec3 lastFeet_{0, 0, 0};
   bool haveFeet_ = false;
   float walked_ = 0;

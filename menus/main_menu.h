@@ -183,6 +183,7 @@ class MainMenu : public SettingsControlsScreen, public RewardReceiver {
   void BrowseGuns(int step);
   void ShowGunFigures();
   void ColourWithChosenPaint();
+  void ShowSwatchMarks();
   void EmptyFill();
   bool StartLoadingSequence(Routine (MainMenu::*sequence)());
   // Both shops' buy taps: short cash opens the free-coins offer; true once bought.

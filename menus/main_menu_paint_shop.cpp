@@ -12,6 +12,7 @@
 #include "advertising/cp_interstitial_ad.h"
 #include "menus/main_menu.h"
 #include "menus/menu_steps.h"
+#include "menus/swatch_marks.h"
 #include "platform/engine/engine.h"
 #include "platform/store/pref_store.h"
 #include "state/game_utils.h"
@@ -105,6 +106,19 @@ void MainMenu::ColourWithChosenPaint() {
   auto* game = GameManager::Instance();
   auto paint = game ? CatalogPaint(*game, game->SelectedPaintIndex) : nullptr;
   if (paint && !paint->IsLocked) ColourMaterial(PaintBallMat, PaintBallImages, game->SelectedPaintIndex);
+}
+
+// Swatch i's marks follow the catalog paint i, the cash and the paint last chosen.
+void MainMenu::ShowSwatchMarks() {
+  auto* game = GameManager::Instance();
+  if (!game) return;
+  for (size_t i = 0; i < PaintBallImages.size(); ++i) {
+    auto* swatch = PaintBallImages[i].get();
+    auto paint = CatalogPaint(*game, static_cast<int>(i));
+    if (!swatch || !paint) continue;
+    bool chosen = static_cast<int>(i) == game->SelectedPaintIndex;
+    hf::ShowSwatchMarks(swatch->gameObject(), SwatchMarksFor(*paint, game->Currency, chosen), paint->Price);
+  }
 }
 
 // Only the stored index is copied; the material keeps its colour.

@@ -140,6 +140,7 @@ void MainMenu::ShowBought(const ObjectRef& selectButton, const ObjectRef& buyBut
 
 // The cash notice is one-shot: whichever screen sees it first refreshes and clears it.
 void MainMenu::Update() {
+  ShowSwatchMarks();
   auto* game = GameManager::Instance();
   if (!game || !game->IsCurrencyUpdated) return;
   UpdateCash();

@@ -150,6 +150,13 @@ for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.
         row(f"window {scene}{label}, {cores}: p99", b and b["p99_ms"], "ms", 16.7, "<=",
             note=(causes[name] + cpu) if slow else "")
 
+# A large promotion picture decoding off the frame: what it adds to the main menu's longest frame.
+for cores, file in (("all cores", "window_all.json"), ("two cores", "window_two.json")):
+    b = bench(file, "BM_WindowMenuWhilePictureDecodes")
+    row(f"window main menu while a 4096x4096 picture decodes, {cores}: longest frame over the calm ones",
+        b and b["added_ms"], "ms", 50, "<=",
+        note=b and f"{b['decoding_longest_ms']:.1f} ms against {b['calm_longest_ms']:.1f} ms; the decode {b['decode_ms']:.0f} ms")
+
 # What each picture asks of the GPU (counted in the shared GL renderer, the same on any number of cores), with the
 # frame rate of the median frame on all cores; the goals are for level 20 at medium.
 for scene, name in [("main menu", "BM_WindowMainMenu")] + [(f"level 20 at quality {q}", f"BM_WindowLevel20/{q}")

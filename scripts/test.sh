@@ -29,7 +29,7 @@ bash scripts/fuzz.sh --all "${HF_FUZZ_SECONDS:-20}"
 # The phone build: its headless form plays the driver scenarios under node,
 # and the browser test plays the page in headless Chromium.
 if command -v emcc >/dev/null 2>&1; then
-  HF_JOBS="$jobs" bash scripts/build-web.sh
+  HF_JOBS="$jobs" bash scripts/build-web.sh -DHF_WERROR=ON
   ctest --test-dir build-web -j"$jobs" --output-on-failure --timeout 600
   # The fps benchmark's figures (web.bench.match_fps), which ctest keeps to its log when it passes.
   grep -h "^web fps" build-web/Testing/Temporary/LastTest.log || true

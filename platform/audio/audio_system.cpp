@@ -111,7 +111,8 @@ std::vector<VoiceMix> AudioSystem::Mix() const {
 }
 
 void AudioSystem::RenderFrame(double seconds) {
-  mix_.clear();  // kept from frame to frame: a steady frame allocates nothing
+  if (!audible_) return;  // the null output hears nothing (headless): Mix() still says what it would be handed
+  mix_.clear();           // kept from frame to frame: a steady frame allocates nothing
   MixInto(mix_);
   output_->Render(mix_, seconds);
 }

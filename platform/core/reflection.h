@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/recycled.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/type_info.h"
 
@@ -284,7 +285,9 @@ const TypeInfo* BuildType(const char* name, bool component) {
   auto* info = new TypeInfo();  // lives for the whole program, like the class itself
   info->name = name;
   if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>) {
-    if (component) info->factory = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+    // Components come and go with every paintball and splat: their blocks are recycled.
+    if (component)
+      info->factory = [] { return std::static_pointer_cast<Component>(std::allocate_shared<T>(Recycled<T>{})); };
   } else if constexpr (std::is_default_constructible_v<T>) {
     info->makeRecord = [] { return std::static_pointer_cast<Reflectable>(std::make_shared<T>()); };
   }

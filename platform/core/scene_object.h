@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/recycled.h"
 #include "platform/core/types.h"
 
 namespace hf {
@@ -38,7 +39,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   std::string Path() const;
 
   SceneObject* Parent() const { return parent_; }
-  const std::vector<SceneObject*>& Children() const { return children_; }
+  using ChildList = std::vector<SceneObject*, Recycled<SceneObject*>>;
+  const ChildList& Children() const { return children_; }
   void SetParent(SceneObject* parent);
   // A direct child by name, or a path of names separated by '/'.
   SceneObject* FindChild(std::string_view path) const;
@@ -72,7 +74,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   Component* GetComponent(const std::string& typeName) const;
-  const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+  using ComponentList = std::vector<std::shared_ptr<Component>, Recycled<std::shared_ptr<Component>>>;
+  const ComponentList& Components() const { return components_; }
 
   void MarkSurviveSceneLoads();
   bool SurvivesSceneLoads() const;
@@ -90,8 +93,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   std::string name_;
   std::string scene_;
   SceneObject* parent_ = nullptr;
-  std::vector<SceneObject*> children_;
-  std::vector<std::shared_ptr<Component>> components_;
+  ChildList children_;
+  ComponentList components_;
   Transform transform_;
   // World pose cached from the parent's; stale while worldDirty_ (and then so is every descendant's).
   mutable Vec3 worldPosition_{0, 0, 0};

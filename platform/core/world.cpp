@@ -14,7 +14,7 @@ World::~World() {
 }
 
 SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
-  auto obj = std::make_shared<SceneObject>(*this, name, currentScene_);
+  auto obj = std::allocate_shared<SceneObject>(Recycled<SceneObject>{}, *this, name, currentScene_);
   SceneObject* raw = obj.get();
   raw->order_ = nextOrder_++;
   objects_.push_back(std::move(obj));
@@ -26,15 +26,17 @@ void World::Destroy(SceneObject* object) {
   if (!object || object->destroyed_) return;
   object->destroyed_ = true;
   for (auto* w : watchers_) w->ObjectDestroyed(*object);
-  for (auto& o : objects_)
-    if (o.get() == object) destroyQueue_.push_back(o);
+  destroyQueue_.push_back(object->shared_from_this());  // every object is the world's, made by CreateObject
   for (size_t i = 0; i < object->children_.size(); ++i) Destroy(object->children_[i]);
 }
 
 void World::FlushDestroyed() {
   while (!destroyQueue_.empty()) {
-    auto batch = std::move(destroyQueue_);
-    destroyQueue_.clear();
+    // The batch's room is kept for the next one (a steady frame allocates nothing); a flush from a callback
+    // below takes a batch of its own.
+    std::vector<std::shared_ptr<SceneObject>> own;
+    auto& batch = flushing_.empty() ? flushing_ : own;
+    batch.swap(destroyQueue_);
     for (auto& obj : batch) {
       for (auto& c : obj->components_) {
         if (c->enabledCalled_) c->OnDisable();
@@ -49,6 +51,7 @@ void World::FlushDestroyed() {
       if (obj->parent_ && !obj->parent_->destroyed_) std::erase(obj->parent_->children_, obj.get());
       std::erase(objects_, obj);
     }
+    batch.clear();
   }
 }
 

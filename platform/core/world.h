@@ -104,6 +104,7 @@ class World {
   std::vector<TypeBucket> byType_;
   mutable std::vector<KindBuckets> kinds_;  // at ClassSlot<SlotFamily::SceneKind, T>
   std::vector<std::shared_ptr<SceneObject>> destroyQueue_;
+  std::vector<std::shared_ptr<SceneObject>> flushing_;  // the batch FlushDestroyed is working through
   WorldHost& host_;
   std::vector<WorldWatcher*> watchers_;
   std::string currentScene_;

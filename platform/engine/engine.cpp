@@ -23,6 +23,7 @@ namespace hf {
 namespace {
 Engine* g_current = nullptr;
 
+#ifndef __EMSCRIPTEN__
 PrefStore::Wait SaveWait(SaveWriting writing) {
   switch (writing) {
     case SaveWriting::InBackgroundWaited: return PrefStore::Wait::EachSave;
@@ -30,6 +31,7 @@ PrefStore::Wait SaveWait(SaveWriting writing) {
     default: return PrefStore::Wait::Never;
   }
 }
+#endif
 }  // namespace
 
 Engine::Engine(EngineOptions options, Device& device)

@@ -40,6 +40,17 @@ std::optional<Placed> Place(const SceneObject& o) {
   return Placed{{center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y}, scale};
 }
 
+// A panel spanning its whole canvas (a backdrop, a dimmer) is the screen: it
+// reaches under a notch too, so no bright strip shows beside it. What it holds
+// still lays out inside the safe area.
+bool SpansItsCanvas(const SceneObject& o) {
+  if (!o.Parent() || !o.Parent()->GetComponent<Canvas>()) return false;
+  auto* rt = o.GetComponent<RectTransform>();
+  const auto& t = o.transform();
+  return rt && Vec2(rt->anchorMin) == Vec2(0, 0) && Vec2(rt->anchorMax) == Vec2(1, 1) && Vec2(rt->size) == Vec2(0, 0) &&
+         Vec2(t.localPosition) == Vec2(0, 0) && Vec2(t.localScale) == Vec2(1, 1);
+}
+
 void Collect(SceneObject* o, std::vector<SceneObject*>& out) {
   if (!o->ActiveInHierarchy()) return;
   out.push_back(o);
@@ -56,6 +67,7 @@ UiRect ScreenArea(World& world) {
 }
 
 std::optional<UiRect> ScreenRect(const SceneObject& object) {
+  if (SpansItsCanvas(object)) return ScreenArea(object.world());
   auto p = Place(object);
   if (!p) return std::nullopt;
   return p->rect;

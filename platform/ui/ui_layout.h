@@ -28,7 +28,8 @@ UiRect CanvasRect(World& world);
 // The whole screen in reference units (the canvas and its safe-area margins).
 UiRect ScreenArea(World& world);
 
-// The element's rect, or none when it is not under a canvas.
+// The element's rect, or none when it is not under a canvas. A panel spanning
+// its whole canvas covers the whole screen, safe-area margins included.
 std::optional<UiRect> ScreenRect(const SceneObject& object);
 // Every UI element of active canvases, back to front: camera-space canvases
 // first, then overlays, each by sorting order, each tree depth first.

@@ -23,6 +23,7 @@ class LevelsPanelTest : public MenuFixture {
   }
   Button& LevelButton(int i) { return *menu().Levels[i]->GetComponent<Button>(); }
   bool LockShown(int i) { return menu().Levels[i]->FindChild("Lock")->ActiveSelf(); }
+  bool DoneShown(int i) { return menu().Levels[i]->FindChild("Done")->ActiveSelf(); }
   // "1" for each highlight shown, in order.
   std::string Glows() {
     std::string out;
@@ -59,6 +60,7 @@ TEST_P(PreselectionTest, EnteringTheLevelsPanelPreselectsTheHighestUnlockedLevel
     SCOPED_TRACE("level button " + std::to_string(i + 1));
     EXPECT_EQ(LevelButton(i).interactable, i < p.unlocked);
     EXPECT_EQ(LockShown(i), i >= p.unlocked);
+    EXPECT_EQ(DoneShown(i), i < p.unlocked - 1) << "completed: the next level is open";
   }
 }
 

@@ -13,32 +13,11 @@
 #include "kit/paint_splat.h"
 #include "kit/paintball.h"
 #include "open_window_match.h"
+#include "picture_probe.h"
 #include "platform/render/material.h"
 
 namespace hf::test {
 namespace {
-
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-};
-
-int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
-
-class Frame {
- public:
-  explicit Frame(WindowMatch& match) { pixels_ = match.Picture(width_, height_); }
-  // Pixels from the top-left.
-  Rgb At(int x, int y) const {
-    const uint8_t* p = pixels_.data() + 4 * (static_cast<size_t>(y) * width_ + x);
-    return {p[0], p[1], p[2]};
-  }
-  int width() const { return width_; }
-  int height() const { return height_; }
-
- private:
-  std::vector<uint8_t> pixels_;
-  int width_ = 0, height_ = 0;
-};
 
 struct Paint {
   const char* name;

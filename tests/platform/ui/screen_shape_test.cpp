@@ -135,5 +135,26 @@ TEST_F(ScreenTest, CanvasesLayOutOnTheScreensShape) {
   EXPECT_EQ(middle->Center(), Vec2(1170, 540));
 }
 
+// A dimmer behind a pop-up covers the notch's strip too; the pop-up itself stays inside the safe area.
+TEST_F(ScreenTest, APanelSpanningItsCanvasCoversTheWholeScreen) {
+  Scene(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Dimmer", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "children": [
+      {"name": "Window", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [200, 0]}}]},
+    {"name": "Inset", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-40, 0]}}]}]})");
+  auto& screen = engine().Get<Screen>();
+  screen.SetSize(2402, 1082);
+  screen.SetSafeEdges({84, 0, 0, 0});
+  UiRect canvas = CanvasRect(world()), whole = ScreenArea(world());
+  ASSERT_GT(canvas.x0, whole.x0);
+  auto dimmer = ScreenRect(*world().FindByPath("Canvas/Dimmer"));
+  auto window = ScreenRect(*world().FindByPath("Canvas/Dimmer/Window"));
+  auto inset = ScreenRect(*world().FindByPath("Canvas/Inset"));
+  ASSERT_TRUE(dimmer && window && inset);
+  EXPECT_FLOAT_EQ(dimmer->x0, whole.x0);
+  EXPECT_FLOAT_EQ(dimmer->x1, whole.x1);
+  EXPECT_FLOAT_EQ(window->x0, canvas.x0 - 100);  // its centre on the safe area's edge, as laid out
+  EXPECT_GT(inset->x0, canvas.x0);               // not the whole canvas: laid out as it says
+}
+
 }  // namespace
 }  // namespace hf::test

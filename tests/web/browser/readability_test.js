@@ -48,15 +48,18 @@ class Reader {
     this.screens = 0;
   }
 
-  // Reads the screen once it has stopped moving (panels slide, pop-ups grow);
-  // texts may change meanwhile (a countdown).
+  // Reads the screen once it has stopped moving (panels slide, pop-ups grow):
+  // its boxes unchanged over ten of the game's frames, however slowly a busy
+  // machine runs them. Texts may change meanwhile (a countdown); a screen that
+  // never rests (the main menu's logo sways) is read after ten seconds or so.
   async check(name) {
-    let shown, before = '';
+    let shown, before = '', since = 0;
     for (let i = 0; i < 40; i++) {
       shown = JSON.parse(await this.phone.read('ui.shown'));
+      const frame = Number(await this.phone.read('frame'));
       const boxes = JSON.stringify([shown.texts, shown.buttons].map((l) => l.map((e) => [e.path, e.box])));
-      if (boxes === before) break;
-      before = boxes;
+      if (boxes !== before) [before, since] = [boxes, frame];
+      else if (frame - since >= 10) break;
       await sleep(250);
     }
     await this.phone.shot(name);
