@@ -3,13 +3,19 @@
 // level-20 match (ten enemies) at each graphics preset it prints the 3D scale
 // that dynamic resolution chose, the frames per second, and what each picture
 // asked of WebGL: draw calls, triangles, program and texture switches, pixels
-// shaded. Then whether level 20 at medium kept the 30 fps goal.
+// shaded. Beside them the ceiling: a bare page drawing one trivial full-screen
+// shader at the same size in the same browser (bench/web/ceiling.js), before
+// and after the game's cases. Then whether level 20 at medium kept the 30 fps
+// goal, the scale it needed, and the ceiling's fps.
 //   node match_fps.js SITE_DIR LABEL [SECONDS]
+// HF_WEB_CEILING_FORMS=1 also measures the bare page's other forms (a stretched
+// small picture, a blended layer, a preserved drawing buffer): what each step costs here.
 const os = require('os');
 const fs = require('fs');
 const path = require('path');
 const { PHONE, startServer, launch } = require('../../tests/web/browser/phone_browser');
 const { installGlCounters } = require('../../tests/web/browser/gl_counters');
+const { ceilingFps, CEILING_FORMS } = require('./ceiling');
 
 const [site, label, seconds = '10'] = process.argv.slice(2);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -46,6 +52,7 @@ function describe(scene, preset, r) {
   const k = (n) => (n >= 10000 ? `${(n / 1000).toFixed(1)}k` : `${Math.round(n)}`);
   return {
     fps,
+    scale: r.render.scale,
     line: `web fps ${label}: ${scene} at ${preset}: 3D at ${r.render.scale.toFixed(2)} ` +
       `(${r.render.width}x${r.render.height} of ${r.render.canvasWidth}x${r.render.canvasHeight}), ` +
       `${fps.toFixed(1)} fps; a picture: ${k(per(r.gl.draws))} draw calls, ${k(per(r.gl.triangles))} triangles, ` +
@@ -56,11 +63,25 @@ function describe(scene, preset, r) {
   };
 }
 
+// The bare page's frames per second, alone in the browser (no other tab drawing).
+async function ceiling(browser, when) {
+  const forms = process.env.HF_WEB_CEILING_FORMS === '1' ? Object.keys(CEILING_FORMS) : ['shader'];
+  let fps = 0;
+  for (const form of forms) {
+    const f = await ceilingFps(browser, PHONE, form, Number(seconds) * 1000);
+    if (form === 'shader') fps = f;
+    console.log(`web fps ${label}: ceiling ${when}, a bare page at ${PHONE.width}x${PHONE.height} CSS px ` +
+      `x${PHONE.deviceScaleFactor}: ${form}: ${f.toFixed(1)} fps`);
+  }
+  return fps;
+}
+
 async function main() {
   const { server, url } = await startServer(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hf-bench-'));
   const browser = await launch(profile);
   try {
+    const ceilings = [await ceiling(browser, 'before')];
     const page = await browser.newPage();
     await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
     await page.evaluateOnNewDocument(installGlCounters);
@@ -94,8 +115,13 @@ async function main() {
         if (scene === 'level 20' && preset === 'medium') goal = d;
       }
     }
+    await page.close();
+    ceilings.push(await ceiling(browser, 'after'));
+    const top = Math.max(...ceilings);
     console.log(`web fps ${label}: level 20 at medium ${goal.fps >= GOAL_FPS ? 'keeps' : 'MISSES'} the goal of ` +
-      `${GOAL_FPS} fps (${goal.fps.toFixed(1)} fps)`);
+      `${GOAL_FPS} fps (${goal.fps.toFixed(1)} fps, the 3D at ${goal.scale.toFixed(2)}); the ceiling here ` +
+      `${top.toFixed(1)} fps, so the game reaches ${(goal.fps / top).toFixed(2)} of it` +
+      (top < GOAL_FPS ? ` (the ceiling itself is under ${GOAL_FPS} fps: this machine's limit, not the game's)` : ''));
   } finally {
     await browser.close();
     server.kill();

@@ -9,9 +9,11 @@
 # HF_WINDOW_BENCH: the window build's frame benchmark (build/bench/bench_window_frame unless
 # told); when it is there, the same match in the window build at the same pixel count is
 # measured beside it.
+# HF_BENCH_TWO_CORES: the two cores of the two-core runs (0,1 unless told: CI's own measurement).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${1:-10}"
+two_cores="${HF_BENCH_TWO_CORES:-0,1}"
 site="${HF_SITE:-build-web/site-test}"
 [ -f "$site/sw.js" ] || bash scripts/build-web.sh
 node_dir="${HF_NODE_DIR:-build-web/tests/browser-node}"
@@ -27,8 +29,8 @@ all="all $(nproc) cores"
 node bench/web/start_time.js "$site" "$all"
 node bench/web/match_fps.js "$site" "$all" "$seconds"
 if [ "$(nproc)" -gt 2 ]; then
-  taskset -c 0,1 node bench/web/start_time.js "$site" "two cores"
-  taskset -c 0,1 node bench/web/match_fps.js "$site" "two cores" "$seconds"
+  taskset -c "$two_cores" node bench/web/start_time.js "$site" "two cores"
+  taskset -c "$two_cores" node bench/web/match_fps.js "$site" "two cores" "$seconds"
 fi
 
 # The window build beside it: the same level at the medium preset, at the phone's pixel count.
@@ -47,5 +49,5 @@ print(f"web fps window build beside it, {sys.argv[1]}: level 20, {w:.0f}x{h:.0f}
       echo "web fps window build beside it, $label: not measured (no window here)"
   }
   window_fps "$all" env
-  if [ "$(nproc)" -gt 2 ]; then window_fps "two cores" env LP_NUM_THREADS=2 taskset -c 0,1; fi
+  if [ "$(nproc)" -gt 2 ]; then window_fps "two cores" env LP_NUM_THREADS=2 taskset -c "$two_cores"; fi
 fi

@@ -8,10 +8,16 @@ RenderTarget::~RenderTarget() { Release(); }
 
 void RenderTarget::Release() {
   GLuint fbos[2] = {drawFbo_, resolveFbo_};
-  GLuint buffers[3] = {drawColor_, drawDepth_, resolveColor_};
   glDeleteFramebuffers(2, fbos);
-  glDeleteRenderbuffers(3, buffers);
-  drawFbo_ = resolveFbo_ = drawColor_ = drawDepth_ = resolveColor_ = 0;
+  // The one-sample colour is a texture; the rest are renderbuffers.
+  for (GLuint buffer : {drawColor_, drawDepth_, resolveColor_}) {
+    if (!buffer) continue;
+    if (buffer == picture_)
+      glDeleteTextures(1, &buffer);
+    else
+      glDeleteRenderbuffers(1, &buffer);
+  }
+  drawFbo_ = resolveFbo_ = drawColor_ = drawDepth_ = resolveColor_ = picture_ = 0;
 }
 
 namespace {
@@ -27,6 +33,20 @@ GLuint Renderbuffer(GLenum format, PixelSize size, int samples) {
   return id;
 }
 
+// A one-sample colour picture the stretch samples, filtered linearly.
+GLuint ColorTexture(PixelSize size) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return id;
+}
+
 }  // namespace
 
 void RenderTarget::Make(PixelSize size, int samples) {
@@ -38,15 +58,20 @@ void RenderTarget::Make(PixelSize size, int samples) {
   samples_ = samples;
   glGenFramebuffers(1, &drawFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-  drawColor_ = Renderbuffer(GL_RGBA8, size, samples);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColor_);
+  if (samples > 1) {
+    drawColor_ = Renderbuffer(GL_RGBA8, size, samples);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColor_);
+  } else {
+    drawColor_ = picture_ = ColorTexture(size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+  }
   drawDepth_ = Renderbuffer(GL_DEPTH_COMPONENT24, size, samples);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, drawDepth_);
   if (samples > 1) {
     glGenFramebuffers(1, &resolveFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
-    resolveColor_ = Renderbuffer(GL_RGBA8, size, 1);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+    resolveColor_ = picture_ = ColorTexture(size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
   }
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
 }
@@ -58,20 +83,16 @@ void RenderTarget::Begin(PixelSize size, int samples) {
 }
 
 void RenderTarget::Finish(const Viewport& viewport) {
-  GLuint source = drawFbo_;
   if (resolveFbo_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
     glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    source = resolveFbo_;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size_.width, size_.height, viewport.x, viewport.y, viewport.x + viewport.width,
-                    viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  if (!stretch_) stretch_ = std::make_unique<StretchPass>();
+  stretch_->Draw(picture_, viewport);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 }  // namespace hf

@@ -1,0 +1,52 @@
+#include "platform/gl/stretch_pass.h"
+
+#include "platform/gl/gpu_counters.h"
+
+namespace hf {
+
+namespace {
+
+// One triangle over the whole viewport, from the vertex number alone (no buffer).
+constexpr const char* kVertexShader = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 outColor;
+void main() { outColor = vec4(texture(uPicture, vUv).rgb, 1.0); }
+)";
+
+}  // namespace
+
+StretchPass::StretchPass() : program_(kVertexShader, kFragmentShader) {
+  program_.Use();
+  glUniform1i(program_.Uniform("uPicture"), 0);
+  glGenVertexArrays(1, &vao_);
+}
+
+StretchPass::~StretchPass() { glDeleteVertexArrays(1, &vao_); }
+
+void StretchPass::Draw(GLuint texture, const Viewport& viewport) {
+  program_.Use();
+  glActiveTexture(GL_TEXTURE0);
+  CountTexture(texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(vao_);
+  CountDraw(1);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+}  // namespace hf
