@@ -50,17 +50,23 @@ class Reader {
 
   // Reads the screen once it has stopped moving (panels slide, pop-ups grow):
   // its boxes unchanged over ten of the game's frames, however slowly a busy
-  // machine runs them. Texts may change meanwhile (a countdown); a screen that
-  // never rests (the main menu's logo sways) is read after ten seconds or so.
+  // machine runs them. Texts may change meanwhile (a countdown). An element
+  // that stays within a few px of where it was first seen (the main menu's
+  // logo sways, its play button pulses for ever) is at rest where it is.
   async check(name) {
     let shown, before = '', since = 0;
-    for (let i = 0; i < 40; i++) {
+    const first = new Map();
+    for (let i = 0; i < 60; i++) {
       shown = JSON.parse(await this.phone.read('ui.shown'));
       const frame = Number(await this.phone.read('frame'));
-      const boxes = JSON.stringify([shown.texts, shown.buttons].map((l) => l.map((e) => [e.path, e.box])));
+      const travelling = (e) => {
+        if (!first.has(e.path)) first.set(e.path, e.box);
+        return e.box.some((v, k) => Math.abs(v - first.get(e.path)[k]) > 4);
+      };
+      const boxes = JSON.stringify([shown.texts, shown.buttons].map((l) => l.map((e) => [e.path, travelling(e) && e.box])));
       if (boxes !== before) [before, since] = [boxes, frame];
       else if (frame - since >= 10) break;
-      await sleep(250);
+      await sleep(150);
     }
     await this.phone.shot(name);
     this.screens++;
