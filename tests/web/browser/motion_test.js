@@ -8,9 +8,7 @@
 //   node motion_test.js SITE_DIR SHOTS_DIR
 const assert = require('assert');
 const fs = require('fs');
-const os = require('os');
-const path = require('path');
-const { PHONE, startServer, launch } = require('./phone_browser');
+const { PHONE, withBrowser, runTest } = require('./phone_browser');
 const { Phone, sleep } = require('./phone_page');
 
 const [site, shots] = process.argv.slice(2);
@@ -56,11 +54,7 @@ const buzzes = (page) => page.evaluate(() => window.hfBuzzes.slice());
 async function main() {
   fs.rmSync(shots, { recursive: true, force: true });
   fs.mkdirSync(shots, { recursive: true });
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'huefire-chromium-'));
-  const { server, url } = await startServer(site);
-  let browser;
-  try {
-    browser = await launch(profile);
+  await withBrowser(site, async (browser, url) => {
     const page = await browser.newPage();
     page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
     await page.evaluateOnNewDocument(() => {
@@ -142,14 +136,7 @@ async function main() {
     await sleep(500);
     assert.deepStrictEqual(await buzzes(page), [HIT, KILL], 'buzzed with vibration off');
     console.log('web motion and vibration: passed');
-  } finally {
-    if (browser) await browser.close();
-    server.kill();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
-main().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+runTest(main);

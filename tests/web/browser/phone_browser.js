@@ -1,6 +1,8 @@
 // What the browser test and the fps benchmark share: the phone they emulate,
 // the page server they start on 127.0.0.1, and Chromium launched headless on
 // SwiftShader.
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { spawn } = require('child_process');
 const puppeteer = require('puppeteer-core');
@@ -28,4 +30,28 @@ function launch(profile, extraArgs = []) {
   return puppeteer.launch({ executablePath: CHROMIUM, headless: true, userDataDir: profile, args });
 }
 
-module.exports = { PHONE, CHROMIUM, startServer, launch };
+// Serves SITE, opens Chromium on a fresh profile and runs body(browser, url);
+// whatever happens, the browser, the server and the profile go afterwards.
+async function withBrowser(site, body) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'huefire-chromium-'));
+  const { server, url } = await startServer(site);
+  let browser;
+  try {
+    browser = await launch(profile);
+    return await body(browser, url);
+  } finally {
+    if (browser) await browser.close();
+    server.kill();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// Runs a test's main: a failure is printed and fails the process.
+function runTest(main) {
+  main().catch((e) => {
+    console.error(e);
+    process.exit(1);
+  });
+}
+
+module.exports = { PHONE, CHROMIUM, startServer, launch, withBrowser, runTest };

@@ -7,10 +7,9 @@
 //   node quality_test.js SITE_DIR SHOTS_DIR
 const assert = require('assert');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { decodePng } = require('./png');
-const { PHONE, startServer, launch } = require('./phone_browser');
+const { PHONE, withBrowser, runTest } = require('./phone_browser');
 
 const [site, shots] = process.argv.slice(2);
 const TIMEOUT_MS = 60000;
@@ -58,11 +57,7 @@ const MAX_3D_PIXELS_PER_CSS_PIXEL = 1.5;
 
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'huefire-chromium-'));
-  const { server, url } = await startServer(site);
-  let browser;
-  try {
-    browser = await launch(profile);
+  await withBrowser(site, async (browser, url) => {
     const page = await browser.newPage();
     page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
     await page.emulate({ userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile', viewport: PHONE });
@@ -97,14 +92,7 @@ async function main() {
     }
     assert.ok(widths[0] < widths[2], `low drew ${widths[0]} pixels wide, high ${widths[2]}: not smaller`);
     console.log('web qualities: passed');
-  } finally {
-    if (browser) await browser.close();
-    server.kill();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
-main().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+runTest(main);
