@@ -84,9 +84,6 @@ set_tests_properties(web.browser.pictures PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT
 # after the browser test, whose puppeteer-core it uses.
 if(EXISTS /usr/bin/chromium)
   add_test(NAME web.bench.match_fps COMMAND bash ${CMAKE_SOURCE_DIR}/bench/web/match_fps.sh 3)
-  set_tests_properties(web.bench.match_fps PROPERTIES TIMEOUT 300 PROCESSORS 4 RESOURCE_LOCK chromium
-    DEPENDS web.browser.play ENVIRONMENT "HF_NODE_DIR=${CMAKE_CURRENT_BINARY_DIR}/browser-node;HF_SITE=${CMAKE_BINARY_DIR}/site-test")
-
   set_tests_properties(web.bench.match_fps PROPERTIES TIMEOUT 600 PROCESSORS 4 RESOURCE_LOCK chromium
     DEPENDS web.browser.play ENVIRONMENT "HF_NODE_DIR=${CMAKE_CURRENT_BINARY_DIR}/browser-node;HF_SITE=${CMAKE_BINARY_DIR}/site-test")
 endif()
