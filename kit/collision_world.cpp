@@ -9,6 +9,8 @@ namespace hf {
 namespace {
 // Separation passes per step: enough for a body wedged into a corner of two shapes.
 constexpr int kSeparationPasses = 4;
+// How far outside a shape's bounds a test may pass it over unasked: well beyond any rounding of the exact test.
+constexpr float kBoundsSlack = 0.01f;
 }  // namespace
 
 namespace {
@@ -84,7 +86,7 @@ struct AllShapes {
 // The few shapes near a move, gathered once for all its steps; more than fit and the move tests them all.
 struct NearShapes {
   static constexpr size_t kRoom = 32;
-  std::array<const SolidShape*, kRoom> list{};
+  std::array<const SolidShape*, kRoom> list;  // only the first `count` are read, so left unset
   size_t count = 0;
   bool overflow = false;
   const SolidShape* const* begin() const { return list.data(); }
@@ -99,6 +101,13 @@ std::optional<float> CollisionWorld::Landing(const UprightBody& body, float drop
   std::optional<float> rest;
   if (body.low - drop <= floorY) rest = floorY;
   for (const auto& shape : shapes) {
+    // A box or a sphere lies inside its bounds: a body further to the side of them than its radius (and more
+    // than rounding could reach) stands over no part of it. (A cylinder's test is cheap and reads no bounds.)
+    const auto& b = shape.bounds;
+    float reach = body.radius + kBoundsSlack;
+    if (shape.kind != ShapeKind::Cylinder && (body.centre.x + reach < b.min.x || body.centre.x - reach > b.max.x ||
+                                              body.centre.z + reach < b.min.z || body.centre.z - reach > b.max.z))
+      continue;
     auto top = TopUnder(shape, body);
     // Only a top the feet were above (or just at) can catch them.
     if (top && *top <= body.low + 1e-3f && *top >= body.low - drop && (!rest || *top > *rest)) rest = *top;

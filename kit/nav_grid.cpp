@@ -152,36 +152,38 @@ bool NavGrid::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& out,
   // The octile distance: the exact cost over open ground with eight neighbours, so the search opens far fewer
   // cells than with the straight line, and no square root.
   const int goalX = goalCell % width_, goalZ = goalCell / width_;
-  auto heuristic = [&](int cell) {
-    int dx = std::abs(cell % width_ - goalX), dz = std::abs(cell / width_ - goalZ);
+  // Taken from the cell's column and row, which the search has at hand: a division per cell was a good part of it.
+  auto heuristic = [&](int x, int z) {
+    int dx = std::abs(x - goalX), dz = std::abs(z - goalZ);
     return (static_cast<float>(std::max(dx, dz)) + (kDiagonal - 1) * static_cast<float>(std::min(dx, dz))) * kCellSize;
   };
-  auto open = [&](int cell, float cost, int parent) {
+  auto open = [&](int cell, int x, int z, float cost, int parent) {
     auto c = static_cast<size_t>(cell);
     if (visitMark_[c] == visit_ && cost_[c] <= cost) return;
     visitMark_[c] = visit_;
     cost_[c] = cost;
     cameFrom_[c] = parent;
-    open_.emplace_back(cost + heuristic(cell), cell);
+    open_.emplace_back(cost + heuristic(x, z), cell);
     std::push_heap(open_.begin(), open_.end(), std::greater<>());
   };
-  open(startCell, 0, -1);
+  open(startCell, startCell % width_, startCell / width_, 0, -1);
   bool found = false;
   int nearest = startCell;
-  float nearestLeft = heuristic(startCell);
+  float nearestLeft = heuristic(startCell % width_, startCell / width_);
   while (!open_.empty() && lastSearchCells_ < kSearchBudget) {
     std::pop_heap(open_.begin(), open_.end(), std::greater<>());
     auto [score, cell] = open_.back();
     open_.pop_back();
     auto c = static_cast<size_t>(cell);
-    if (score > cost_[c] + heuristic(cell) + 1e-4f) continue;  // a stale entry
+    int x = cell % width_, z = cell / width_;
+    float left = heuristic(x, z);
+    if (score > cost_[c] + left + 1e-4f) continue;  // a stale entry
     if (cell == goalCell) {
       found = true;
       break;
     }
     ++lastSearchCells_;
-    if (float left = heuristic(cell); left < nearestLeft) nearestLeft = left, nearest = cell;
-    int x = cell % width_, z = cell / width_;
+    if (left < nearestLeft) nearestLeft = left, nearest = cell;
     for (int dz = -1; dz <= 1; ++dz)
       for (int dx = -1; dx <= 1; ++dx) {
         if (!dx && !dz) continue;
@@ -190,7 +192,7 @@ bool NavGrid::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& out,
         int next = nz * width_ + nx;
         // No cutting corners between two blocked cells.
         if (!CellFree(next) || !CellFree(z * width_ + nx) || !CellFree(nz * width_ + x)) continue;
-        open(next, cost_[c] + (dx && dz ? kDiagonal : 1.0f) * kCellSize, cell);
+        open(next, nx, nz, cost_[c] + (dx && dz ? kDiagonal : 1.0f) * kCellSize, cell);
       }
   }
   // Out of budget (the region says a way exists): as far as the search got toward the goal.

@@ -22,7 +22,7 @@ void AudioSystem::SetPausedForOverlay(bool paused) { paused_ = paused; }
 
 // A voice sounds until its clip has played out (a loop never does) or its source is gone.
 bool AudioSystem::Sounding(const Voice& v) const {
-  auto source = v.source.lock();
+  auto* source = SourceOf(v);
   if (!source || source->IsDestroyed()) return false;
   const double length = v.clip->lengthSeconds;
   return v.loop ? length > 0 : v.position < length;
@@ -40,8 +40,8 @@ std::vector<std::string> AudioSystem::PlayingClipNames() const {
 }
 
 int AudioSystem::VoiceCount(const AudioSource& source) const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                        [&](auto& v) { return Sounding(v) && v.source.lock().get() == &source; }));
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [&](auto& v) { return Sounding(v) && SourceOf(v) == &source; }));
 }
 
 float AudioSystem::GainOf(const AudioSource& source) const {
@@ -62,7 +62,7 @@ void AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<AudioClip> cli
   shape.volumeScale = std::isfinite(shape.volumeScale) ? std::clamp(shape.volumeScale, 0.0f, 1.0f) : 0.0f;
   shape.pan = std::isfinite(shape.pan) ? std::clamp(shape.pan, -1.0f, 1.0f) : 0.0f;
   if (audible_) LoadSamples(*clip);
-  voices_.push_back(Voice{self, std::move(clip), 0, loop, oneShot, shape, ++lastVoiceId_});
+  voices_.push_back(Voice{self, &source, std::move(clip), 0, loop, oneShot, shape, ++lastVoiceId_});
 }
 
 void AudioSystem::LoadSamples(AudioClip& clip) {
@@ -71,8 +71,7 @@ void AudioSystem::LoadSamples(AudioClip& clip) {
 }
 
 void AudioSystem::StopVoices(const AudioSource& source, bool alsoOneShots) {
-  std::erase_if(voices_,
-                [&](const Voice& v) { return v.source.lock().get() == &source && (alsoOneShots || !v.oneShot); });
+  std::erase_if(voices_, [&](const Voice& v) { return SourceOf(v) == &source && (alsoOneShots || !v.oneShot); });
 }
 
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
@@ -100,8 +99,8 @@ void AudioSystem::MixInto(std::vector<VoiceMix>& mix) const {
   if (Silent()) return;
   for (auto& v : voices_)
     if (Sounding(v))
-      mix.push_back({v.clip.get(), v.position, GainOf(*v.source.lock()) * v.shape.volumeScale, v.loop, v.shape.pan,
-                     v.id, v.clip});
+      mix.push_back(
+          {v.clip.get(), v.position, GainOf(*SourceOf(v)) * v.shape.volumeScale, v.loop, v.shape.pan, v.id, v.clip});
 }
 
 std::vector<VoiceMix> AudioSystem::Mix() const {

@@ -63,6 +63,7 @@ class AudioSystem : public Service {
  private:
   struct Voice {
     std::weak_ptr<AudioSource> source;
+    AudioSource* raw = nullptr;  // read only while `source` has not expired
     std::shared_ptr<AudioClip> clip;
     double position = 0;
     bool loop = false;
@@ -70,6 +71,8 @@ class AudioSystem : public Service {
     VoiceShape shape;
     uint64_t id = 0;
   };
+  // The voice's source while it lives; single-threaded, so no lock (two atomic read-modify-writes) is needed.
+  static AudioSource* SourceOf(const Voice& v) { return v.source.expired() ? nullptr : v.raw; }
   bool Sounding(const Voice& v) const;
   void MixInto(std::vector<VoiceMix>& mix) const;
   void RenderFrame(double seconds);

@@ -49,7 +49,11 @@ void World::FlushDestroyed() {
     for (auto& obj : batch) {
       for (auto& c : obj->components_) Forget(*c);
       if (obj->parent_ && !obj->parent_->destroyed_) std::erase(obj->parent_->children_, obj.get());
-      std::erase(objects_, obj);
+      // Objects are kept in creation order, so the object is found by halving rather than by a walk.
+      auto at =
+          std::lower_bound(objects_.begin(), objects_.end(), obj->order_,
+                           [](const std::shared_ptr<SceneObject>& o, uint64_t order) { return o->order_ < order; });
+      if (at != objects_.end() && *at == obj) objects_.erase(at);
     }
     batch.clear();
   }

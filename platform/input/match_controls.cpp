@@ -35,8 +35,9 @@ void MatchControls::Update() {
 void MatchControls::PlaceStick(const std::optional<StickView>& stick) {
   if (!StickBase) return;
   auto& base = StickBase->transform();
-  auto parent = StickBase->Parent() ? ScreenRect(*StickBase->Parent()) : std::nullopt;
-  if (!stick || !parent) {
+  // The parent's rect is laid out only for a stick on screen: most frames have none.
+  auto parent = stick && StickBase->Parent() ? ScreenRect(*StickBase->Parent()) : std::nullopt;
+  if (!parent) {
     base.localPosition = stickRest_;
     if (StickKnob) StickKnob->transform().localPosition = {0, 0, 0};
     return;
