@@ -58,9 +58,10 @@ std::optional<SolidShape> SolidShapeOf(const SceneObject& object) {
 }
 
 bool IsObstacle(const SceneObject& object) {
-  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return false;
+  // The actors first: most objects that come and go (paintballs, splats) are theirs, and that test is cheaper.
+  if (object.IsDestroyed() || !object.ActiveInHierarchy() || PartOfKitActor(object)) return false;
   auto shape = SolidShapeOf(object);
-  return shape && !shape->bounds.IsEmpty() && !PartOfKitActor(object);
+  return shape && !shape->bounds.IsEmpty();
 }
 
 CollisionWorld ObstaclesOf(const World& world) {

@@ -41,6 +41,13 @@ SegmentGap ClosestApproach(const Vec3& p0, const Vec3& p1, const Vec3& q0, const
 
 std::optional<float> SweepSphereCapsule(const Vec3& from, const Vec3& to, float radius, const Capsule& capsule) {
   float reach = radius + capsule.radius;
+  // Boxes round the path and round the capsule's axis that lie further apart than the reach (and more than
+  // rounding could make up) cannot touch: most paintballs pass most bodies far off, and this costs a few compares.
+  constexpr float kSlack = 0.01f;
+  Vec3 pathLow = glm::min(from, to), pathHigh = glm::max(from, to);
+  Vec3 axisLow = glm::min(capsule.a, capsule.b), axisHigh = glm::max(capsule.a, capsule.b);
+  for (int i = 0; i < 3; ++i)
+    if (pathLow[i] - axisHigh[i] > reach + kSlack || axisLow[i] - pathHigh[i] > reach + kSlack) return std::nullopt;
   auto gap = ClosestApproach(from, to, capsule.a, capsule.b);
   if (gap.distance > reach) return std::nullopt;
   // Back off from the closest point to where the spheres first touch.

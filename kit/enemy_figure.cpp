@@ -105,23 +105,28 @@ void KitEnemyFigure::Update() {
   pace_ += std::clamp(targetPace - pace_, -kPaceRate * dt, kPaceRate * dt);
   float targetAim = enemy && enemy->State == EnemyState::Attack ? 1.0f : 0.0f;
   aim_ += std::clamp(targetAim - aim_, -kAimRate * dt, kAimRate * dt);
-  Pose(std::sin(phase_) * SwingDegrees * pace_);
+  Pose(std::sin(phase_));
   AdoptSplats();
 }
 
-void KitEnemyFigure::Pose(float swing) {
-  if (hipL_) hipL_->transform().localRotation = Pitch(swing);
-  if (hipR_) hipR_->transform().localRotation = Pitch(-swing);
+// Each part is looked up once: ten figures a frame, and the checks of a reference add up.
+void KitEnemyFigure::Pose(float stride) {
+  float swing = stride * SwingDegrees * pace_;
+  if (auto* hip = hipL_.get()) hip->transform().localRotation = Pitch(swing);
+  if (auto* hip = hipR_.get()) hip->transform().localRotation = Pitch(-swing);
   // Walking, the arms swing against the legs with the gun held low; aiming, both come up to the gun.
   float armSwing = swing * 0.6f * (1 - aim_);
   float lowered = 1 - aim_;
-  if (shoulderR_) shoulderR_->transform().localRotation = Pitch(-armSwing - 80 * aim_ - 30 * lowered);
-  if (shoulderL_) shoulderL_->transform().localRotation = Yaw(28 * aim_) * Pitch(armSwing - 85 * aim_ - 20 * lowered);
-  if (gun_) {
-    gun_->transform().localPosition = glm::mix(Vec3(0.2f, 0.02f, 0.3f), Vec3(0.1f, 0.42f, 0.46f), aim_);
-    gun_->transform().localRotation = Pitch(35 * lowered);
+  if (auto* shoulder = shoulderR_.get())
+    shoulder->transform().localRotation = Pitch(-armSwing - 80 * aim_ - 30 * lowered);
+  if (auto* shoulder = shoulderL_.get())
+    shoulder->transform().localRotation = Yaw(28 * aim_) * Pitch(armSwing - 85 * aim_ - 20 * lowered);
+  if (auto* gun = gun_.get()) {
+    auto& placed = gun->transform();
+    placed.localPosition = glm::mix(Vec3(0.2f, 0.02f, 0.3f), Vec3(0.1f, 0.42f, 0.46f), aim_);
+    placed.localRotation = Pitch(35 * lowered);
   }
-  if (torso_) torso_->transform().localPosition.y = 0.28f + 0.015f * std::abs(std::sin(phase_)) * (1 - aim_);
+  if (auto* torso = torso_.get()) torso->transform().localPosition.y = 0.28f + 0.015f * std::abs(stride) * (1 - aim_);
 }
 
 // A splat that lands on the enemy sits on its capsule; pull it onto the figure and keep it.

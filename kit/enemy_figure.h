@@ -36,7 +36,8 @@ class KitEnemyFigure : public Component {
 
  private:
   void Build();
-  void Pose(float swing);
+  // `stride` is the sine of the stride's phase.
+  void Pose(float stride);
   void AdoptSplats();
 
   ObjectRef hipL_, hipR_, shoulderL_, shoulderR_, gun_, torso_;

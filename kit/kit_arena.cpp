@@ -19,10 +19,6 @@ std::shared_ptr<Material> MakePaint(const char* name, Color color) {
   return paint;
 }
 
-bool SamePlacement(const Transform& a, const Transform& b) {
-  return a.localPosition == b.localPosition && a.localRotation == b.localRotation && a.localScale == b.localScale;
-}
-
 template <class T>
 void EraseValue(std::vector<T*>& list, const void* object, SceneObject* (*ownerOf)(T*)) {
   std::erase_if(list, [&](T* item) { return ownerOf(item) == object; });
@@ -87,21 +83,19 @@ void KitArena::Classify(SceneObject& object) {
 }
 
 void KitArena::Remember(Obstacle& obstacle) const {
-  obstacle.depth = 0;
-  for (const SceneObject* o = obstacle.object; o && obstacle.depth < Obstacle::kWatchedDepth; o = o->Parent())
-    obstacle.seen[obstacle.depth++] = o->transform();
+  const SceneObject& o = *obstacle.object;
+  obstacle.position = o.WorldPosition();
+  obstacle.rotation = o.WorldRotation();
+  obstacle.scale = o.WorldScale();
 }
 
 bool KitArena::Moved(Obstacle& obstacle) const {
-  int i = 0;
-  const SceneObject* o = obstacle.object;
-  for (; o && i < obstacle.depth; o = o->Parent(), ++i)
-    if (!SamePlacement(o->transform(), obstacle.seen[i])) return true;
-  // Deeper than we watch: take it as moved rather than miss a move.
-  return o != nullptr;
+  const SceneObject& o = *obstacle.object;
+  return o.WorldPosition() != obstacle.position || o.WorldRotation() != obstacle.rotation ||
+         o.WorldScale() != obstacle.scale;
 }
 
-void KitArena::Refresh() {
+void KitArena::ReadChanges() {
   if (rescan_) {
     rescan_ = false;
     dirty_.clear();
@@ -129,26 +123,6 @@ void KitArena::Refresh() {
     held = *now;
     ++version_;
   }
-}
-
-const CollisionWorld& KitArena::Obstacles() {
-  Refresh();
-  return obstacles_;
-}
-
-uint64_t KitArena::ObstacleVersion() {
-  Refresh();
-  return version_;
-}
-
-FpsPlayer* KitArena::Player() {
-  Refresh();
-  return players_.empty() ? nullptr : players_.front();
-}
-
-const std::vector<FpsEnemy*>& KitArena::Enemies() {
-  Refresh();
-  return enemies_;
 }
 
 const NavGrid& KitArena::Navigation(float radius) {

@@ -28,11 +28,20 @@ class KitArena : public Service, public WorldWatcher {
   explicit KitArena(Engine& engine);
   ~KitArena() override;
 
-  const CollisionWorld& Obstacles();
+  const CollisionWorld& Obstacles() {
+    Refresh();
+    return obstacles_;
+  }
   // The active player rig's player, if any.
-  FpsPlayer* Player();
+  FpsPlayer* Player() {
+    Refresh();
+    return players_.empty() ? nullptr : players_.front();
+  }
   // Enemies whose objects are active, the dying included (test IsDead()).
-  const std::vector<FpsEnemy*>& Enemies();
+  const std::vector<FpsEnemy*>& Enemies() {
+    Refresh();
+    return enemies_;
+  }
   // The walkable cells of the arena for a body of `radius`, baked again when the obstacles change. The grids of
   // the last few radii are kept (the enemies' and the bot's), so asking by turns does not bake each time.
   const NavGrid& Navigation(float radius);
@@ -41,7 +50,10 @@ class KitArena : public Service, public WorldWatcher {
   static constexpr int kPathSearchesPerFrame = 2;
   bool TakePathSearch();
   // Bumped whenever the set or placement of the obstacles changes.
-  uint64_t ObstacleVersion();
+  uint64_t ObstacleVersion() {
+    Refresh();
+    return version_;
+  }
 
   // The player's paint: the weapon's material, else the shared "PaintBall"
   // material, else the kit's own orange.
@@ -71,14 +83,19 @@ class KitArena : public Service, public WorldWatcher {
   void ObjectDestroyed(SceneObject& object) override;
 
  private:
-  // An obstacle and the local placements of it and its first ancestors, to notice a move.
+  // An obstacle and its world placement when last read, to notice a move (its own or any ancestor's) in one
+  // look at the object's cached pose rather than a walk up its ancestors.
   struct Obstacle {
     SceneObject* object = nullptr;
-    static constexpr int kWatchedDepth = 4;
-    std::array<Transform, kWatchedDepth> seen{};
-    int depth = 0;
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
   };
-  void Refresh();
+  // Called by every ask, many times a frame: inline, it costs a few compares unless there is news to read.
+  void Refresh() {
+    if (rescan_ || !dirty_.empty() || engine_.clock().FrameCount() != checkedAt_) ReadChanges();
+  }
+  void ReadChanges();
   void DropSplatsBeyondCap();
   void Classify(SceneObject& object);
   void Drop(SceneObject& object);

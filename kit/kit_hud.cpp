@@ -130,6 +130,8 @@ void KitHud::Fade(float dt) {
     SetActiveIfChanged(edge.group, edge.strength > 0);
     // Eased, so the flash is bright at first and dies away softly.
     float alpha = edge.strength * edge.strength;
+    if (alpha == edge.shownAlpha) continue;
+    edge.shownAlpha = alpha;
     for (auto& [image, full] : edge.images)
       if (image) image->color.a = full * alpha;
   }

@@ -54,6 +54,7 @@ class KitHud : public Component {
     ObjectRef group;
     std::vector<std::pair<Ref<Image>, float>> images;  // each with its full alpha
     float strength = 0;
+    float shownAlpha = -1;  // the alpha its images were last given: a quiet edge is not written each frame
   };
   void TakeEvents();
   void FlashToward(const Vec3& travel);
