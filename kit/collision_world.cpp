@@ -60,6 +60,7 @@ Vec3 SeparateFrom(const Shapes& shapes, UprightBody body) {
   for (int pass = 0; pass < kSeparationPasses; ++pass) {
     bool pushed = false;
     for (const SolidShape* shape : shapes) {
+      if (!MayOverlap(*shape, body)) continue;
       if (auto push = PushOut(*shape, body)) {
         body.centre += *push;
         pushed = true;

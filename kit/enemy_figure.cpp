@@ -1,7 +1,9 @@
 #include "kit/enemy_figure.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "kit/fps_enemy.h"
 #include "kit/paint_splat.h"
@@ -50,6 +52,14 @@ SceneObject* Pivot(World& world, SceneObject* parent, const char* name, Vec3 at)
 
 Quat Pitch(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(1, 0, 0)); }
 Quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)); }
+
+// The same angle to the bit (a zero's sign included) gives the same turn.
+template <class Turn>
+const Quat& Turned(Turn& turn, float degrees, Quat (*about)(float)) {
+  if (std::bit_cast<uint32_t>(degrees) != std::bit_cast<uint32_t>(turn.degrees))
+    turn.degrees = degrees, turn.rotation = about(degrees);
+  return turn.rotation;
+}
 
 }  // namespace
 
@@ -112,19 +122,20 @@ void KitEnemyFigure::Update() {
 // Each part is looked up once: ten figures a frame, and the checks of a reference add up.
 void KitEnemyFigure::Pose(float stride) {
   float swing = stride * SwingDegrees * pace_;
-  if (auto* hip = hipL_.get()) hip->transform().localRotation = Pitch(swing);
-  if (auto* hip = hipR_.get()) hip->transform().localRotation = Pitch(-swing);
+  if (auto* hip = hipL_.get()) hip->transform().localRotation = Turned(hipLTurn_, swing, Pitch);
+  if (auto* hip = hipR_.get()) hip->transform().localRotation = Turned(hipRTurn_, -swing, Pitch);
   // Walking, the arms swing against the legs with the gun held low; aiming, both come up to the gun.
   float armSwing = swing * 0.6f * (1 - aim_);
   float lowered = 1 - aim_;
   if (auto* shoulder = shoulderR_.get())
-    shoulder->transform().localRotation = Pitch(-armSwing - 80 * aim_ - 30 * lowered);
+    shoulder->transform().localRotation = Turned(shoulderRTurn_, -armSwing - 80 * aim_ - 30 * lowered, Pitch);
   if (auto* shoulder = shoulderL_.get())
-    shoulder->transform().localRotation = Yaw(28 * aim_) * Pitch(armSwing - 85 * aim_ - 20 * lowered);
+    shoulder->transform().localRotation =
+        Turned(shoulderLYaw_, 28 * aim_, Yaw) * Turned(shoulderLTurn_, armSwing - 85 * aim_ - 20 * lowered, Pitch);
   if (auto* gun = gun_.get()) {
     auto& placed = gun->transform();
     placed.localPosition = glm::mix(Vec3(0.2f, 0.02f, 0.3f), Vec3(0.1f, 0.42f, 0.46f), aim_);
-    placed.localRotation = Pitch(35 * lowered);
+    placed.localRotation = Turned(gunTurn_, 35 * lowered, Pitch);
   }
   if (auto* torso = torso_.get()) torso->transform().localPosition.y = 0.28f + 0.015f * std::abs(stride) * (1 - aim_);
 }

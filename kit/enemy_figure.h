@@ -6,6 +6,7 @@
 // enemy attacks. Paint splats that land on the enemy are pulled onto the
 // figure and stay there. Looks only: the enemy's body (its capsule) is what
 // paintballs and walls meet.
+#include <limits>
 #include <vector>
 
 #include "platform/core/reflection.h"
@@ -39,6 +40,14 @@ class KitEnemyFigure : public Component {
   // `stride` is the sine of the stride's phase.
   void Pose(float stride);
   void AdoptSplats();
+
+  // A part's turn about one axis, worked out again only when its angle changes: the sines and cosines were much
+  // of a figure's frame, and while it aims or stands most of the angles hold still.
+  struct Turn {
+    float degrees = std::numeric_limits<float>::quiet_NaN();
+    Quat rotation{1, 0, 0, 0};
+  };
+  Turn hipLTurn_, hipRTurn_, shoulderLTurn_, shoulderLYaw_, shoulderRTurn_, gunTurn_;
 
   ObjectRef hipL_, hipR_, shoulderL_, shoulderR_, gun_, torso_;
   std::vector<ObjectRef> adopted_;

@@ -201,7 +201,7 @@ void FpsEnemy::Walk(const Vec3& delta, KitArena& arena) {
   if (State == EnemyState::Attack && glm::length(next - centre) < glm::length(Flat(delta)) * 0.5f)
     strafeSign_ = -strafeSign_;
   gameObject().SetWorldPosition(next);
-  Locate();
+  LocateMoved();
 }
 
 void FpsEnemy::WatchForStuck(bool wantsToMove, KitArena& arena, float dt) {

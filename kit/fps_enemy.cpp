@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "kit/aim.h"
 #include "kit/collision_world.h"
@@ -58,6 +59,9 @@ constexpr float kSearchSeconds = 5;
 constexpr float kReachedGoal = 1.0f;
 
 Vec3 Flat(const Vec3& v) { return {v.x, 0, v.z}; }
+Capsule BodyAt(const Vec3& centre, float radius, float height) {
+  return UprightCapsule(centre - Vec3(0, height / 2, 0), radius, height);
+}
 Vec3 RightOf(const Vec3& ahead) { return {ahead.z, 0, -ahead.x}; }
 
 }  // namespace
@@ -69,8 +73,13 @@ void FpsEnemy::Awake() {
 }
 
 void FpsEnemy::Locate() {
+  std::tie(bodyRadius_, bodyHeight_) = ScaledSize();
+  LocateMoved();
+}
+
+void FpsEnemy::LocateMoved() {
   at_ = gameObject().WorldPosition();
-  body_ = Body();
+  body_ = BodyAt(at_, bodyRadius_, bodyHeight_);
 }
 
 void FpsEnemy::ApplySkill() {
@@ -112,12 +121,14 @@ void FpsEnemy::Die() {
   BurstWithPaint(engine().Get<KitArena>());
 }
 
+std::pair<float, float> FpsEnemy::ScaledSize() const {
+  Vec3 scale = gameObject().WorldScale();
+  return {Radius * std::max(std::abs(scale.x), std::abs(scale.z)), Height * std::abs(scale.y)};
+}
+
 Capsule FpsEnemy::Body() const {
-  const auto& object = gameObject();
-  Vec3 scale = object.WorldScale();
-  float radius = Radius * std::max(std::abs(scale.x), std::abs(scale.z));
-  float height = Height * std::abs(scale.y);
-  return UprightCapsule(object.WorldPosition() - Vec3(0, height / 2, 0), radius, height);
+  auto [radius, height] = ScaledSize();
+  return BodyAt(gameObject().WorldPosition(), radius, height);
 }
 
 Vec3 FpsEnemy::Eye() const { return body_.b; }
@@ -172,7 +183,9 @@ bool FpsEnemy::CanSee(const FpsPlayer& player, KitArena& arena) const {
   if (distance > SightRange) return false;
   if (distance > kNoticeAllRound && distance > 1e-3f) {
     float cosine = glm::dot(Flat(toPlayer) / distance, Ahead());
-    if (cosine < std::cos(glm::radians(ViewAngle / 2))) return false;
+    // The field of view's edge, worked out again only when the angle changes.
+    if (ViewAngle != viewAngleFor_) viewAngleFor_ = ViewAngle, viewEdgeCosine_ = std::cos(glm::radians(ViewAngle / 2));
+    if (cosine < viewEdgeCosine_) return false;
   }
   return arena.Obstacles().ClearLine(Eye(), player.Body().b);
 }

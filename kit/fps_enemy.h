@@ -9,7 +9,9 @@
 // (Skill, kit/enemy_skill.h). It dies once: the game hears of each death
 // exactly once, the enemy bursts with paint and falls, and then its object goes
 // inactive. A sound source with a clip on its object plays at each shot.
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "kit/capsule.h"
@@ -111,11 +113,18 @@ class FpsEnemy : public Component {
   void BurstWithPaint(KitArena& arena);
   void Fall(float dt);
 
-  // Its placement as of its own last step, so the others need not walk the scene to ask.
+  // Its placement as of its own last step, so the others need not walk the scene to ask. After its own walk
+  // only the position has changed, so the body's size (from the object's scale) is kept.
   void Locate();
+  void LocateMoved();
+  // Radius and Height times the object's scale.
+  std::pair<float, float> ScaledSize() const;
 
   Vec3 at_{0, 0, 0};
   Capsule body_;
+  float bodyRadius_ = 0.5f, bodyHeight_ = 2;  // Radius and Height times the object's scale
+  // ViewAngle and the cosine of its half (not a number at first, so the first look works it out).
+  mutable float viewAngleFor_ = std::numeric_limits<float>::quiet_NaN(), viewEdgeCosine_ = 1;
   bool dead_ = false;
   bool alerted_ = false;
   bool seesPlayer_ = false;

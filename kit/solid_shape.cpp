@@ -9,8 +9,6 @@ namespace hf {
 namespace {
 
 constexpr float kTiny = 1e-9f;
-// Bodies whose feet are within this of a top stand on it rather than in it.
-constexpr float kStandSlack = 0.02f;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -85,10 +83,6 @@ std::optional<SurfaceHit> SweepBall(const SolidShape& sphere, const Vec3& p, con
   float t = (-b - std::sqrt(disc)) / (2 * a);
   if (t < 0 || t > 1) return std::nullopt;
   return SurfaceHit{t, glm::normalize(p + d * t), sphere.half.x, {0, 0, 0}};
-}
-
-bool OverlapsInHeight(const SolidShape& shape, const UprightBody& body) {
-  return shape.bounds.max.y > body.low + kStandSlack && shape.bounds.min.y < body.high;
 }
 
 // The push that moves `offset` (from the shape's nearest point to the body) out to `reach` on the ground plane.
@@ -190,11 +184,7 @@ std::optional<SurfaceHit> SweepSphere(const SolidShape& shape, const Vec3& from,
 }
 
 std::optional<Vec3> PushOut(const SolidShape& shape, const UprightBody& body) {
-  if (!OverlapsInHeight(shape, body)) return std::nullopt;
-  const auto& b = shape.bounds;
-  if (body.centre.x + body.radius <= b.min.x || body.centre.x - body.radius >= b.max.x ||
-      body.centre.z + body.radius <= b.min.z || body.centre.z - body.radius >= b.max.z)
-    return std::nullopt;
+  if (!MayOverlap(shape, body)) return std::nullopt;
   switch (shape.kind) {
     case ShapeKind::Box: return PushOutOfBox(shape, body);
     case ShapeKind::Cylinder: return PushOutOfCylinder(shape, body);

@@ -46,6 +46,18 @@ struct UprightBody {
 // Where a sphere of `radius` going from `from` to `to` first touches the shape.
 std::optional<SurfaceHit> SweepSphere(const SolidShape& shape, const Vec3& from, const Vec3& to, float radius);
 
+// Bodies whose feet are within this of a top stand on it rather than in it.
+inline constexpr float kStandSlack = 0.02f;
+
+// False when the body is clear of the shape's bounds (so of the shape): PushOut's first test, inline for the
+// loops that ask it of many shapes.
+inline bool MayOverlap(const SolidShape& shape, const UprightBody& body) {
+  const auto& b = shape.bounds;
+  return b.max.y > body.low + kStandSlack && b.min.y < body.high &&
+         !(body.centre.x + body.radius <= b.min.x || body.centre.x - body.radius >= b.max.x ||
+           body.centre.z + body.radius <= b.min.z || body.centre.z - body.radius >= b.max.z);
+}
+
 // The move on the ground plane that takes the body just clear of the shape, or
 // nothing when they do not overlap. A body standing on the shape's top is clear.
 std::optional<Vec3> PushOut(const SolidShape& shape, const UprightBody& body);

@@ -93,21 +93,6 @@ void SceneObject::RefreshWorldPose() const {
   worldDirty_ = false;
 }
 
-Vec3 SceneObject::WorldScale() const {
-  RefreshWorldPose();
-  return worldScale_;
-}
-
-Quat SceneObject::WorldRotation() const {
-  RefreshWorldPose();
-  return worldRotation_;
-}
-
-Vec3 SceneObject::WorldPosition() const {
-  RefreshWorldPose();
-  return worldPosition_;
-}
-
 void SceneObject::SetWorldPosition(const Vec3& p) {
   if (!parent_) {
     transform().localPosition = p;

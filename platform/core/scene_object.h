@@ -58,9 +58,19 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     return transform_;
   }
   const Transform& transform() const { return transform_; }
-  Vec3 WorldPosition() const;
-  Quat WorldRotation() const;
-  Vec3 WorldScale() const;
+  // Inline: asked many times a frame, and mostly the cached pose is current.
+  Vec3 WorldPosition() const {
+    if (worldDirty_) RefreshWorldPose();
+    return worldPosition_;
+  }
+  Quat WorldRotation() const {
+    if (worldDirty_) RefreshWorldPose();
+    return worldRotation_;
+  }
+  Vec3 WorldScale() const {
+    if (worldDirty_) RefreshWorldPose();
+    return worldScale_;
+  }
   void SetWorldPosition(const Vec3& p);
   void SetWorldRotation(const Quat& q);
   // Turns the object about an axis (world space) through a point.

@@ -144,8 +144,17 @@ void World::NoteComponentAdded(Component* c) {
 }
 
 void World::Forget(Component& c) {
-  for (auto& bucket : byType_)
-    if (bucket.type == &c.Type()) std::erase(bucket.components, &c);
+  for (auto& bucket : byType_) {
+    if (bucket.type != &c.Type()) continue;
+    // A bucket is kept in component order (NoteComponentAdded), so the component is found by halving.
+    auto& list = bucket.components;
+    auto at = std::lower_bound(list.begin(), list.end(), &c,
+                               [](Component* a, Component* b) { return a->order_ < b->order_; });
+    if (at != list.end() && *at == &c)
+      list.erase(at);
+    else
+      std::erase(list, &c);
+  }
   RemoveFromUpdates(c);
   c.awaitingStart_ = false;
 }
