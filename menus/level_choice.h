@@ -1,6 +1,7 @@
 #pragma once
 // What the main menu's levels panel and the stand-alone LevelSelection share:
-// highlights by index and the preselection of the highest unlocked level.
+// highlights by index, the preselection of the highest unlocked level and the
+// mark on a completed level's button.
 #include <algorithm>
 #include <vector>
 
@@ -14,6 +15,18 @@ inline void SetGlowShown(const std::vector<ObjectRef>& glows, int i, bool shown)
 
 inline size_t LevelCount(const GameManager& game, const std::vector<ObjectRef>& buttons) {
   return std::min(buttons.size(), game.LevelsDataList.size());
+}
+
+// Nothing stores a win as such; a win opens the next level, so a level whose
+// next one is open has been completed (the last level never shows it).
+inline bool LevelCompleted(const GameManager& game, size_t i) {
+  const auto& levels = game.LevelsDataList;
+  return i + 1 < levels.size() && levels[i + 1] && !levels[i + 1]->IsLocked;
+}
+
+// The button's "Done" band (mainmenu/level_done_band.json) over its paint.
+inline void ShowCompleted(SceneObject& button, bool completed) {
+  if (auto* done = button.FindChild("Done")) done->SetActive(completed);
 }
 
 // Levels unlock in catalog order, so the last unlocked one is just before the

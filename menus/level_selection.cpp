@@ -22,8 +22,6 @@ void LevelSelection::Reflect(TypeBuilder<LevelSelection>& t) {
   HF_METHOD(t, OnLevelButtonClick);
 }
 
-namespace {}  // namespace
-
 void LevelSelection::Awake() { SetData(); }
 
 // The one-shot cash notice: whichever screen sees it first refreshes and clears it.
@@ -45,7 +43,9 @@ void LevelSelection::CheckLevelsStatus() {
   if (!game) return;
   for (size_t i = 0; i < LevelCount(*game, Levels); ++i) {
     auto* button = Levels[i].get();
-    if (!button || game->LevelsDataList[i]->IsLocked) continue;
+    if (!button) continue;
+    ShowCompleted(*button, LevelCompleted(*game, i));
+    if (game->LevelsDataList[i]->IsLocked) continue;
     button->SetActive(true);
     if (auto* b = button->GetComponent<Button>()) b->interactable = true;
     if (auto* lock = button->FindChild("Lock")) lock->SetActive(false);

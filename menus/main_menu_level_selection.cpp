@@ -21,10 +21,10 @@ SceneObject* LevelButtonAt(const std::vector<ObjectRef>& buttons, size_t i) {
 }
 
 // Tinted with the paint; an unlocked level's button works and drops its lock.
-// A completed level (the next one is open) says so on its button; the paint stays the button's colour.
+// A completed level says so on its button; the paint stays the button's colour.
 void RefreshLevelButton(SceneObject& button, const Color& tint, bool unlocked, bool completed) {
   if (auto* image = button.GetComponent<Image>()) image->color = tint;
-  if (auto* done = button.FindChild("Done")) done->SetActive(completed);
+  ShowCompleted(button, completed);
   if (!unlocked) return;
   if (auto* b = button.GetComponent<Button>()) b->interactable = true;
   if (auto* lock = button.FindChild("Lock")) lock->SetActive(false);
@@ -83,10 +83,8 @@ void MainMenu::CheckLevelsStatus() {
     auto* button = LevelButtonAt(Levels, i);
     if (!button) continue;
     SetGlowShown(LevelButtonGlow, static_cast<int>(i), false);
-    auto open = [game](size_t level) {
-      return game && level < game->LevelsDataList.size() && !game->LevelsDataList[level]->IsLocked;
-    };
-    RefreshLevelButton(*button, tint, open(i), open(i + 1));
+    bool open = game && i < game->LevelsDataList.size() && !game->LevelsDataList[i]->IsLocked;
+    RefreshLevelButton(*button, tint, open, game && LevelCompleted(*game, i));
   }
 }
 

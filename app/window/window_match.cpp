@@ -1,5 +1,10 @@
 #include "app/window/window_match.h"
 
+#include <algorithm>
+#include <string>
+
+#include "level/equipped_gun.h"
+
 #include "platform/scene/scene_manager.h"
 #include "platform/store/pref_store.h"
 #include "state/game_manager.h"
@@ -26,15 +31,26 @@ WindowMatch::~WindowMatch() {
   loop_.reset();  // before the surface: the GL objects go before the context
 }
 
-void WindowMatch::StartLevel(int level, int gun) {
-  auto* game = GameManager::Instance();
-  if (game) {
-    if (gun >= 1 && gun <= static_cast<int>(game->GunsDataList.size())) game->SelectedGun = game->GunsDataList[gun - 1];
+// The shop never lets a locked gun be carried into a level, and the level
+// equips the stored selection in its place; the match does the same and says
+// so, so that a test asking for a gun it has not bought sees what it got.
+int WindowMatch::StartLevel(int level, int gun) {
+  int carried = 0;
+  if (auto* game = GameManager::Instance()) {
+    const auto& guns = game->GunsDataList;
+    if (gun >= 1 && gun <= static_cast<int>(guns.size())) game->SelectedGun = guns[gun - 1];
+    game->SelectedGun = GunToEquip(*game);
+    auto at = std::find(guns.begin(), guns.end(), game->SelectedGun);
+    if (game->SelectedGun && at != guns.end()) carried = static_cast<int>(at - guns.begin()) + 1;
+    if (carried != gun)
+      engine().log().Write("gun " + std::to_string(gun) + " is not owned: the match starts with gun " +
+                           std::to_string(carried));
     if (level >= 1 && level <= static_cast<int>(game->LevelsDataList.size()))
       game->SelectedLevel = game->LevelsDataList[level - 1];
   }
   engine().scenes().LoadScene("GamePlay");
   Run(2);
+  return carried;
 }
 
 void WindowMatch::StartMainMenu() {

@@ -25,7 +25,9 @@ class WindowMatch {
   Surface& surface() { return *surface_; }
 
   // The match of `level` (1..20) with catalog gun `gun` (1..4), after the first scene has started.
-  void StartLevel(int level, int gun);
+  // A locked gun is not carried: as in the game, the stored selection goes instead (else gun 1).
+  // Returns the gun carried, 0 for none.
+  int StartLevel(int level, int gun);
   // The main menu, with the privacy policy accepted.
   void StartMainMenu();
   // Runs `frames` frames, each drawn at the stored graphics quality.

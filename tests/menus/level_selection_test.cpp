@@ -170,23 +170,26 @@ TEST_F(LevelsPanelTest, ASecondTapWhileASequenceRunsIsIgnored) {
 // ---- The stand-alone panel ----------------------------------------------------------
 
 // Three level buttons, as a scene makes them: inactive, not interactable, lock shown,
-// each with a white image; the third highlight starts on.
+// the main menu's completed band hidden, each with a white image; the third highlight starts on.
 class LevelSelectionTest : public MenuFixture {
  protected:
   LevelSelection& StartPanel(int unlocked) {
     UnlockLevelsUpTo(store(), unlocked);
     StartManagers();
-    Scene(R"({"objects": [{"name": "Panel", "components": [{"type": "LevelSelection", "fields": {
+    LoadSceneText(engine(), R"({"objects": [{"name": "Panel", "components": [{"type": "LevelSelection", "fields": {
         "CurrencyText": "./Cash", "Levels": ["./L1", "./L2", "./L3"], "LevelButtonGlow": ["./G1", "./G2", "./G3"]}}],
       "children": [
         {"name": "Cash", "components": [{"type": "Text"}]},
         {"copies": 3, "name": "L{n}", "active": false, "components": [{"type": "Image"},
-          {"type": "Button", "fields": {"interactable": false}}], "children": [{"name": "Lock"}]},
-        {"name": "G1", "active": false}, {"name": "G2", "active": false}, {"name": "G3"}]}]})");
+          {"type": "Button", "fields": {"interactable": false}}],
+          "children": [{"name": "Lock"}, {"include": "mainmenu/level_done_band.json"}]},
+        {"name": "G1", "active": false}, {"name": "G2", "active": false}, {"name": "G3"}]}]})",
+                  "panel", assets_ / "scenes");
     return *world().FindObjectOfType<LevelSelection>(true);
   }
   SceneObject& Level(int n) { return Object("Panel/L" + std::to_string(n)); }
   bool GlowShown(int n) { return Object("Panel/G" + std::to_string(n)).ActiveSelf(); }
+  bool DoneShown(int n) { return Level(n).FindChild("Done")->ActiveSelf(); }
 };
 
 TEST_F(LevelSelectionTest, UnlockedButtonsAreActivatedAndTheHighestIsPreselectedWithoutResettingHighlights) {
@@ -205,6 +208,21 @@ TEST_F(LevelSelectionTest, UnlockedButtonsAreActivatedAndTheHighestIsPreselected
   EXPECT_TRUE(GlowShown(3));
   EXPECT_FALSE(GlowShown(1));
   for (int n : {1, 2, 3}) EXPECT_EQ(Level(n).GetComponent<Image>()->color, (Color{1, 1, 1, 1}));
+}
+
+// The same mark as the main menu's level buttons: a level whose next one is open
+// has been won; the open level still to play and the locked one show none.
+TEST_F(LevelSelectionTest, ACompletedLevelShowsTheMainMenusDoneBand) {
+  StartPanel(2);
+  EXPECT_TRUE(DoneShown(1));
+  EXPECT_FALSE(DoneShown(2));
+  EXPECT_FALSE(DoneShown(3));
+  EXPECT_EQ(Level(1).FindChild("Done")->FindChild("Text")->GetComponent<Text>()->text, "✓ DONE");
+  store().SetInt("Level3IsLocked", 0);
+  game().LevelsDataList[2]->IsLocked = false;
+  world().FindObjectOfType<LevelSelection>(true)->CheckLevelsStatus();
+  EXPECT_TRUE(DoneShown(2));
+  EXPECT_FALSE(DoneShown(3)) << "level 4 is still locked";
 }
 
 TEST_F(LevelSelectionTest, ItShowsTheStoredCashAndRefreshesItWhenTheCashChanges) {

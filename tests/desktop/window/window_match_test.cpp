@@ -19,6 +19,8 @@
 #include "platform/app/application.h"
 #include "platform/gl/desktop_renderer.h"
 #include "platform/render/quality_preset.h"
+#include "state/game_manager.h"
+#include "state/weapon_slot.h"
 #include "support/engine_fixture.h"
 
 namespace hf::test {
@@ -84,9 +86,31 @@ class WindowMatchTest : public WindowMatchFixture {
   }
 };
 
+// A locked gun never reaches the player's hands, as through the shop: the
+// stored selection goes instead, and the gun 1 of a first start when that is
+// locked too. An owned gun asked for is the one carried.
+TEST_F(WindowMatchTest, ALevelStartsWithTheGunAskedForOnlyWhenItIsOwned) {
+  struct Case {
+    int owned;   // 0: only gun 1
+    int stored;  // the stored selection, 1..4
+    int asked, carried;
+  };
+  auto& game = *GameManager::Instance();
+  for (auto c : {Case{0, 1, 4, 1}, Case{0, 3, 4, 1}, Case{3, 3, 4, 3}, Case{3, 3, 1, 1}, Case{4, 3, 4, 4}}) {
+    SCOPED_TRACE("owned " + std::to_string(c.owned) + ", stored " + std::to_string(c.stored) + ", asked " +
+                 std::to_string(c.asked));
+    if (c.owned) game.GunsDataList[c.owned - 1]->IsLocked = false;
+    game.SelectedGunIndex = c.stored - 1;
+    EXPECT_EQ(match_->StartLevel(1, c.asked), c.carried);
+    EXPECT_EQ(game.SelectedGun, game.GunsDataList[c.carried - 1]);
+    EXPECT_EQ(Weapons().SelectedSlot(), *WeaponSlotForGun(c.carried));
+  }
+}
+
 // Level 1, gun 4: the one enemy stands 23 m ahead; its paintballs never reach the player by themselves.
 TEST_F(WindowMatchTest, AHitOnAnEnemyShowsTheHitMarker) {
-  match_->StartLevel(1, 4);
+  GameManager::Instance()->UnlockEverything();
+  ASSERT_EQ(match_->StartLevel(1, 4), 4);
   // The marker's arms reach out diagonally from the crosshair, 16 to 30 units.
   auto armsShown = [&] {
     Picture shot(*match_);
@@ -231,6 +255,7 @@ TEST_F(WindowMatchTest, TheCoarseCutOfRoundShapesLooksLikeTheFineOne) {
 
 // Pictures for the kit's page: each arena with a full level's enemies in view.
 TEST_F(WindowMatchTest, EachArenaShowsItsEnemies) {
+  GameManager::Instance()->UnlockEverything();
   for (int level : {16, 17, 18}) {
     match_->StartLevel(level, 1 + level % 4);
     match_->engine().Get<Application>().SetQualityLevel(2);
