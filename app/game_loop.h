@@ -39,6 +39,8 @@ class GameLoop {
   void DrawnFrame();
   // Draws the current state again, without a frame.
   void Draw();
+  // Game time per real time in the real-time passes (the test page's browser tests).
+  void SetClockRate(double rate) { pacer_.SetRate(rate); }
   // Ends the session (the store is saved); once.
   void End();
   // The page is hidden or going away: keep what the player has, written through at once.

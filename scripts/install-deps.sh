@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
   libstb-dev libspng-dev libturbojpeg0-dev zlib1g-dev libsqlite3-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format lld
   libsdl2-dev libepoxy-dev libglm-dev
   libegl-mesa0 libgl1-mesa-dri
   xvfb xauth xdotool imagemagick fonts-dejavu-core python3-fonttools

@@ -134,6 +134,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void hf_web_hold_scale(double scale) {
   if (hf::PageLoop()) hf::PageLoop()->surface().renderer().HoldScale(static_cast<float>(scale));
 }
 
+// The game's clock at `rate` times real time (1 again for real time): the menus' fixed waits pass sooner.
+extern "C" EMSCRIPTEN_KEEPALIVE void hf_web_clock_rate(double rate) {
+  if (hf::PageLoop()) hf::PageLoop()->SetClockRate(rate);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hf_web_state() {
   return hf::PageLoop() ? hf::Answer(hf::State(*hf::PageLoop())) : hf::Answer("{}");
 }

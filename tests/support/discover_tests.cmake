@@ -1,20 +1,19 @@
 # hf_discover_tests(TARGET [TEST_PREFIX prefix] [ENVIRONMENT NAME=value ...])
-# Lists TARGET's tests when ctest runs and gives every one of them the whole environment.
-# gtest_discover_tests' own PROPERTIES flattens a list into words (ENVIRONMENT "A;B" keeps only A),
-# so the variables are set by a ctest script of our own, run after the listing, on the tests it made.
-# Every program also checks that each variable arrived (support/ctest_environment.h).
+# Lists TARGET's tests when ctest runs (never while building, where a busy machine could make the
+# listing time out) and adds one ctest test per suite (support/add_suite_tests.cmake), each given
+# the whole environment. Every program also checks that each variable arrived (support/ctest_environment.h).
 function(hf_discover_tests target)
   cmake_parse_arguments(D "" "TEST_PREFIX" "ENVIRONMENT" ${ARGN})
   # First, so that a run outside ctest can tell it has none of them.
   set(environment "HF_RUN_BY_CTEST=1" ${D_ENVIRONMENT})
-  gtest_discover_tests(${target} TEST_PREFIX "${D_TEST_PREFIX}" TEST_LIST hf_tests_${target}
-    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
-  file(WRITE ${script}
-    "if(hf_tests_${target})\n"
-    "  set_tests_properties(\${hf_tests_${target}} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
-    "endif()\n")
-  # Appended after gtest_discover_tests' own script, so it runs once the tests exist.
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  file(GENERATE OUTPUT ${script} CONTENT
+"set(hf_exe [==[$<TARGET_FILE:${target}>]==])
+set(hf_prefix [==[${D_TEST_PREFIX}]==])
+set(hf_environment [==[${environment}]==])
+set(hf_workdir [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+include([==[${CMAKE_SOURCE_DIR}/tests/support/add_suite_tests.cmake]==])
+")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 
   # A test named after the program (test names are one namespace across programs).

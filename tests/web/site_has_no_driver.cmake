@@ -4,7 +4,7 @@
 # glue names every export; a release build's .wasm names them only when it
 # keeps its export names, so the .wasm is checked for absence alone.
 #   cmake -DSITE=<build>/site -DTEST_SITE=<build>/site-test -P site_has_no_driver.cmake
-set(hooks hf_web_command hf_web_read hf_web_state hf_web_render hf_web_page_point hf_web_button_point hf_web_hold_scale)
+set(hooks hf_web_command hf_web_read hf_web_state hf_web_render hf_web_page_point hf_web_button_point hf_web_hold_scale hf_web_clock_rate)
 set(problems "")
 foreach(file huefire_web.js huefire_web.wasm)
   foreach(folder ${SITE} ${TEST_SITE})

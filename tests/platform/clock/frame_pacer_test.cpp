@@ -34,6 +34,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PaceCase{"three steps of time at once", {3 * kStep, 0.0}, {3, 0}}),
     [](const auto& p) { return "case" + std::to_string(p.index); });
 
+TEST(FramePacer, AtAHigherRateRunsMoreStepsForTheSameTimeAndCapsAStallAsMuchHigher) {
+  FramePacer pacer(kStep, 4);
+  pacer.SetRate(4);
+  EXPECT_EQ(pacer.Advance(kStep), 4);
+  EXPECT_EQ(pacer.Advance(0.1 * kStep), 0);
+  EXPECT_NEAR(pacer.UntilNextStep(), 0.15 * kStep, 1e-9);
+  EXPECT_EQ(pacer.Advance(1.0), 16);
+  pacer.SetRate(0);  // no rate at all falls back to real time
+  EXPECT_EQ(pacer.Advance(kStep), 1);
+}
+
 TEST(FramePacer, SaysHowLongUntilTheNextStep) {
   FramePacer pacer(kStep, 4);
   pacer.Advance(0.25 * kStep);

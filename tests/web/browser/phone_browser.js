@@ -9,6 +9,8 @@ const puppeteer = require('puppeteer-core');
 
 const PHONE = { width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true, isLandscape: true };
 const CHROMIUM = process.env.HF_CHROMIUM || '/usr/bin/chromium';
+// Game time per real time while a test waits out a loading bar (the test page's hf_web_clock_rate).
+const FAST_CLOCK = 4;
 
 // Serves SITE on a free port; resolves to the server and its address.
 function startServer(site) {
@@ -54,4 +56,4 @@ function runTest(main) {
   });
 }
 
-module.exports = { PHONE, CHROMIUM, startServer, launch, withBrowser, runTest };
+module.exports = { PHONE, CHROMIUM, FAST_CLOCK, startServer, launch, withBrowser, runTest };

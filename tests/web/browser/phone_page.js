@@ -5,6 +5,10 @@ const path = require('path');
 const { decodePng } = require('./png');
 
 const STEP_TIMEOUT_MS = 60000;
+// A button is tapped once it has rested this many of the game's frames, and the
+// tap is taken as seen this many frames after it.
+const TAP_REST_FRAMES = 6;
+const TAP_SEEN_FRAMES = 3;
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -34,13 +38,13 @@ class Phone {
     return r.value;
   }
 
-  async readUntil(expression, test, timeout = STEP_TIMEOUT_MS) {
+  async readUntil(expression, test, timeout = STEP_TIMEOUT_MS, everyMs = 200) {
     const until = Date.now() + timeout;
     let last;
     while (Date.now() < until) {
       last = await this.read(expression);
       if (test(last)) return last;
-      await sleep(200);
+      await sleep(everyMs);
     }
     throw new Error(`waited ${timeout / 1000} s for ${expression}; it reads ${last}`);
   }
@@ -66,20 +70,37 @@ class Phone {
     return this.page.evaluate((s) => JSON.parse(Module.ccall('hf_web_button_point', 'string', ['string'], [s])), spec);
   }
 
+  // The game's clock at `rate` times real time (1: real time), for the menus' fixed waits.
+  async clockRate(rate) {
+    await this.page.evaluate((r) => Module.ccall('hf_web_clock_rate', null, ['number'], [r]), rate);
+  }
+
+  // The game's own frame count: waits measured in it hold however slowly a busy machine draws.
+  async frame() { return Number(await this.read('frame')); }
+
+  // Until the game has run this many more frames.
+  async frames(count, timeout = STEP_TIMEOUT_MS) {
+    const target = (await this.frame()) + count;
+    await this.readUntil('frame', (f) => Number(f) >= target, timeout, 30);
+  }
+
   // Taps the button bound to Class.Handler [ARG] where a player sees it; waits
-  // until it can be pressed and has stopped moving (panels slide in).
+  // until it can be pressed and has stayed where it is for a few of the game's
+  // frames (panels slide in), and afterwards until the game has seen the tap.
   async tap(spec, timeout = STEP_TIMEOUT_MS) {
     const until = Date.now() + timeout;
-    let p, before;
+    let p, still;
     while (Date.now() < until) {
       p = await this.point(spec);
-      if (!p.error && before && !before.error && Math.hypot(p.x - before.x, p.y - before.y) < 0.5) break;
-      before = p;
-      await sleep(250);
+      const frame = await this.frame();
+      const moved = p.error || !still || Math.hypot(p.x - still.p.x, p.y - still.p.y) >= 0.5;
+      if (moved) still = p.error ? undefined : { p, frame };
+      else if (frame - still.frame >= TAP_REST_FRAMES) break;
+      await sleep(50);
     }
     if (p.error) throw new Error(`cannot tap ${spec}: ${p.error}`);
     await this.page.touchscreen.tap(p.x, p.y);
-    await sleep(300);
+    await this.frames(TAP_SEEN_FRAMES);
     return p;
   }
 

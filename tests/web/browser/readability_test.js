@@ -9,7 +9,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { startServer, launch } = require('./phone_browser');
+const { FAST_CLOCK, startServer, launch } = require('./phone_browser');
 const { Phone, sleep } = require('./phone_page');
 
 const [site, shots] = process.argv.slice(2);
@@ -126,8 +126,10 @@ async function readScreens(phone, reader) {
   await reader.check('consent');
   await phone.tap('LoadingGame.OnPrivacyPolicyAcceptButtonClick');
   await reader.check('loading');
+  // The loading bars take seconds of the game's time that nothing here reads: they run at FAST_CLOCK.
+  await phone.clockRate(FAST_CLOCK);
   await phone.waitFor('the main menu', (s) => s.scene === 'MainMenu');
-  await sleep(1000);
+  await phone.clockRate(1);
   await reader.check('main-menu');
   await phone.tap('MainMenu.OnExitButtonClick');
   await reader.check('exit');
@@ -156,8 +158,10 @@ async function readScreens(phone, reader) {
   await phone.tap('MainMenu.OnBackFromDailyRewardPanelClick');
   await slidIn(phone, 'MainPanel');
 
+  await phone.clockRate(FAST_CLOCK);
   await phone.tap('MainMenu.OnPlayClick');
   await slidIn(phone, 'GunSelectionPanel');
+  await phone.clockRate(1);
   await reader.check('gun-shop');
   await phone.tap('MainMenu.OnGunSelectClick');
   await slidIn(phone, 'PaintSelectionPanel');
@@ -165,10 +169,11 @@ async function readScreens(phone, reader) {
   await phone.tap('MainMenu.OnPaintSelectionSelectClick');
   await slidIn(phone, 'LevelsSelectionPanel');
   await reader.check('levels');
+  await phone.clockRate(FAST_CLOCK);
   await phone.tap('MainMenu.LoadLevel');
   await until(phone, 'scene', (v) => v === 'GamePlay');
   await until(phone, 'MatchControls.Visuals.activeSelf', isTrue);
-  await sleep(1000);
+  await phone.clockRate(1);
   await reader.check('hud');
   await phone.tap('PlayUI.OnPauseButtonClick');
   await until(phone, 'PlayUI.PausePanel.activeSelf', isTrue);
@@ -182,8 +187,10 @@ async function readScreens(phone, reader) {
   await phone.command('kit hit 1000');
   await until(phone, 'PlayUI.LevelFailPanel.activeSelf', isTrue);
   await reader.check('fail');
+  await phone.clockRate(FAST_CLOCK);
   await phone.tap('PlayUI.OnGarageButtonClick');
   await until(phone, 'MainMenu.RewardedInterPopup.activeSelf', isTrue);
+  await phone.clockRate(1);
   await reader.check('rewarded-offer');
 }
 

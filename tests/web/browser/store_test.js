@@ -13,7 +13,7 @@ const assert = require('assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { PHONE, startServer, launch } = require('./phone_browser');
+const { PHONE, FAST_CLOCK, startServer, launch } = require('./phone_browser');
 
 const [site, shots, which] = process.argv.slice(2);
 const WAIT_MS = 60000;
@@ -78,6 +78,15 @@ class Tab {
   }
 
   scene(name) { return until(`the scene ${name}`, async () => (await this.state()).scene === name || (await this.state())); }
+
+  // Into the main menu, the loading bar's fixed seconds of game time passed at FAST_CLOCK.
+  async toMainMenu() {
+    await this.clockRate(FAST_CLOCK);
+    await this.scene('MainMenu');
+    await this.clockRate(1);
+  }
+
+  clockRate(rate) { return this.page.evaluate((r) => Module.ccall('hf_web_clock_rate', null, ['number'], [r]), rate); }
 
   readUntil(expression, value, timeout) {
     return until(`${expression} == ${value}`, async () => (await this.read(expression)) === String(value) || { value: await this.read(expression) }, timeout);
@@ -145,7 +154,7 @@ async function firstStart(tab, cash) {
     await tab.run('call LoadingGame.OnPrivacyPolicyAcceptButtonClick');
     return true;
   });
-  await tab.scene('MainMenu');
+  await tab.toMainMenu();
   const s = await tab.state();
   if (cash > s.cash) await tab.run(`call GameManager.UpdateCurrencyStatus ${cash - s.cash}`);
   await tab.settled();
@@ -228,7 +237,7 @@ async function killCase(url) {
         console.log(line);
         lines.push(line);
         if (!kept && written) failures++;
-        await tab.scene('MainMenu');
+        await tab.toMainMenu();
       }
     }
   } finally {
