@@ -1,7 +1,8 @@
 // Each gun held in a match, drawn in a phone-shaped off-screen window: the gun
 // is found as what changes when its model is hidden. Every gun takes about the
 // same share of the screen in the bottom right, and none reaches under the
-// ammo counter. With HF_PICTURE_DIR set, the pictures are saved there.
+// ammo counter, in its corner or where it moves for the touch controls. With
+// HF_PICTURE_DIR set, the pictures are saved there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "kit/kit_arena.h"
 #include "open_window_match.h"
 #include "picture_probe.h"
+#include "platform/input/input_state.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_layout.h"
 #include "state/game_manager.h"
@@ -36,14 +38,15 @@ class GunInHandDrawn : public ::testing::Test {
     GameManager::Instance()->UnlockEverything();
   }
   // Where gun `gun` shows in level 1, by the pixels that its model changes.
-  GunOnScreen Measure(int gun) {
+  GunOnScreen Measure(int gun, bool byTouch) {
     EXPECT_EQ(match_->StartLevel(1, gun), gun);
+    if (byTouch) match_->engine().Get<InputState>().SetLastDevice(InputDevice::Touch);
     match_->Run(30);  // the weapon raised and still
     auto& weapons = *match_->engine().Get<KitArena>().Player()->gameObject().GetComponent<FpsWeaponHandler>();
     auto* model = weapons.WeaponInSlot(*WeaponSlotForGun(gun))->gameObject().FindChild("Model");
     match_->Draw();
     Frame held(*match_);
-    Keep("gun" + std::to_string(gun) + "_in_hand");
+    Keep("gun" + std::to_string(gun) + (byTouch ? "_in_hand_touch" : "_in_hand"));
     model->SetActive(false);
     match_->Draw();
     Frame bare(*match_);
@@ -74,19 +77,24 @@ class GunInHandDrawn : public ::testing::Test {
   std::unique_ptr<WindowMatch> match_;
 };
 
+// Before the in-hand places the gold gun took 1.5 times gun 1's share, its tank
+// out to the corner, and the stocks of guns 2 and 3 ran under the counter
+// that the touch controls move left of the fire button.
 TEST_F(GunInHandDrawn, EveryGunTakesTheSameShareOfTheScreenClearOfTheAmmoCounter) {
-  GunOnScreen first = Measure(1);
-  ASSERT_GT(first.pixels, 0) << "gun 1 is not drawn";
-  for (int gun = 1; gun <= 4; ++gun) {
-    SCOPED_TRACE("gun " + std::to_string(gun));
-    GunOnScreen seen = gun == 1 ? first : Measure(gun);
-    double share = static_cast<double>(seen.pixels) / first.pixels;
-    // Before its in-hand scale the gold gun took 1.5 times gun 1's share, its tank out to the corner.
-    EXPECT_GT(share, 0.7) << seen.pixels << " pixels against gun 1's " << first.pixels;
-    EXPECT_LT(share, 1.4) << seen.pixels << " pixels against gun 1's " << first.pixels;
-    EXPECT_EQ(seen.inCorner, 0) << "under the ammo counter";
-    EXPECT_GT(seen.x0, kWidth / 2) << "in the right half";
-    EXPECT_GT(seen.y0, kHeight / 2) << "in the lower half";
+  for (bool byTouch : {false, true}) {
+    SCOPED_TRACE(byTouch ? "touch controls" : "mouse and keys");
+    GunOnScreen first = Measure(1, byTouch);
+    ASSERT_GT(first.pixels, 0) << "gun 1 is not drawn";
+    for (int gun = 1; gun <= 4; ++gun) {
+      SCOPED_TRACE("gun " + std::to_string(gun));
+      GunOnScreen seen = gun == 1 ? first : Measure(gun, byTouch);
+      double share = static_cast<double>(seen.pixels) / first.pixels;
+      EXPECT_GT(share, 0.7) << seen.pixels << " pixels against gun 1's " << first.pixels;
+      EXPECT_LT(share, 1.4) << seen.pixels << " pixels against gun 1's " << first.pixels;
+      EXPECT_EQ(seen.inCorner, 0) << "under the ammo counter";
+      EXPECT_GT(seen.x0, kWidth / 2) << "in the right half";
+      EXPECT_GT(seen.y0, kHeight / 2) << "in the lower half";
+    }
   }
 }
 
