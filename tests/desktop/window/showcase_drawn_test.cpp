@@ -11,6 +11,7 @@
 #include "menus/main_menu.h"
 #include "open_window_match.h"
 #include "picture_probe.h"
+#include "platform/render/scene_3d.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_layout.h"
 
@@ -57,10 +58,13 @@ TEST_P(ShowcaseDrawn, EachGunStandsBetweenItsNameAndItsFigures) {
   auto& card = *menu.GunFigures.get();
   float nameBottom = RowsOf(card.NameText->gameObject()).second;
   float cardsTop = RowsOf(*card.DamageText->gameObject().Parent()).first;
-  // Without the floor and the pedestal, which would take the model's shadow.
+  // Without the floor and the pedestal, which would take the model's shadow, and
+  // before white, so that every part of the model stands out.
   auto* floor = match_->engine().world().FindByPath("GunsAndCamera/Floor");
   auto* pedestal = match_->engine().world().FindByPath("GunsAndCamera/Pedestal");
-  ASSERT_TRUE(floor && pedestal);
+  auto* camera = match_->engine().world().FindByPath("GunsAndCamera/ShowcaseCamera");
+  ASSERT_TRUE(floor && pedestal && camera);
+  Color sky = camera->GetComponent<Camera>()->clearColor;
   for (size_t gun = 0; gun < menu.Guns.size(); ++gun) {
     SCOPED_TRACE("gun " + std::to_string(gun + 1));
     if (gun > 0) menu.OnRightArrowButtonClicked();
@@ -68,6 +72,7 @@ TEST_P(ShowcaseDrawn, EachGunStandsBetweenItsNameAndItsFigures) {
     Keep("showcase_gun" + std::to_string(gun + 1));
     floor->SetActive(false);
     pedestal->SetActive(false);
+    camera->GetComponent<Camera>()->clearColor = Color{1, 1, 1, 1};
     match_->Draw();
     Frame shown(*match_);
     auto& model = *menu.Guns[gun].get();
@@ -77,6 +82,7 @@ TEST_P(ShowcaseDrawn, EachGunStandsBetweenItsNameAndItsFigures) {
     model.SetActive(true);
     floor->SetActive(true);
     pedestal->SetActive(true);
+    camera->GetComponent<Camera>()->clearColor = sky;
     int top = shown.height(), bottom = -1;
     for (int y = 0; y < shown.height(); ++y)
       for (int x = 0; x < shown.width(); ++x)
