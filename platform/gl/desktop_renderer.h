@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/gl/gpu_counters.h"
+#include "platform/gl/scene_layer.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
 #include "platform/render/dynamic_resolution.h"
@@ -26,6 +27,8 @@ class DesktopRenderer {
   DesktopRenderer& operator=(const DesktopRenderer&) = delete;
 
   void Draw(const World& world, const ScreenShape& shape);
+  // The 3D drawn into `layer` (kept by the caller, set before the first picture) instead of under the UI.
+  void SetSceneLayer(SceneLayer* layer) { layer_ = layer; }
   // The graphics quality (0 low .. 2 high) of the next pictures.
   void SetQuality(int qualityLevel) {
     quality_ = &QualityPresetFor(qualityLevel);
@@ -72,6 +75,7 @@ class DesktopRenderer {
  private:
   void ClearOnly(const Color& tint, const ScreenShape& shape, float scale);
   void MakeScene();
+  void DrawSceneInLayer(const World& world, const ScreenShape& shape, const QualityPreset& drawn, const Color& tint);
   // The quality's range of scales on this screen; a new one starts again at its ceiling.
   void FollowRange() { dynamic_.SetRange(RenderScaleRangeFor(*quality_, pixelRatio_, maxPerCssPixel_)); }
 
@@ -79,6 +83,8 @@ class DesktopRenderer {
   // (the start-up's first pictures show only the UI): see Draw.
   std::unique_ptr<SceneRenderer> scene_;
   UiRenderer ui_;
+  SceneLayer* layer_ = nullptr;
+  bool uiOverLayer_ = false;  // the UI's canvas holds the UI drawn see-through over the layer
   const QualityPreset* quality_ = &QualityPresetFor(1);
   int clearOnlyPictures_ = 0;
   bool alwaysFine_ = false;

@@ -4,7 +4,12 @@
 
 namespace hf {
 
-GlTexture::GlTexture(int width, int height, const uint8_t* rgba, int rowPixels) : width_(width), height_(height) {
+namespace {
+uint64_t made = 0;  // GL is used from one thread
+}  // namespace
+
+GlTexture::GlTexture(int width, int height, const uint8_t* rgba, int rowPixels)
+    : serial_(++made), width_(width), height_(height) {
   glGenTextures(1, &id_);
   CountTexture(id_);
   glBindTexture(GL_TEXTURE_2D, id_);

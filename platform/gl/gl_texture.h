@@ -17,9 +17,13 @@ class GlTexture {
   void Bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
   int width() const { return width_; }
   int height() const { return height_; }
+  // Unique to this texture among all made in the run, whatever ids or addresses are reused:
+  // what a picture showed is known by its textures' serials.
+  uint64_t serial() const { return serial_; }
 
  private:
   GLuint id_ = 0;
+  uint64_t serial_;
   int width_, height_;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/gl/ui_renderer.h"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <initializer_list>
 
 #include "platform/core/world.h"
 #include "platform/gl/gpu_counters.h"
@@ -108,7 +110,8 @@ std::optional<Color> UiRenderer::Prepare(const World& world, const ScreenShape& 
 }
 
 void UiRenderer::Begin(const ScreenShape& shape) {
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // Coverage adds up in alpha, so a see-through layer holds premultiplied colour for the compositor.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Vec2 size = shape.Size();
   glm::mat4 projection = glm::ortho(0.0f, size.x, 0.0f, size.y);
   solid_.Use();
@@ -121,14 +124,8 @@ void UiRenderer::Begin(const ScreenShape& shape) {
   blending_ = false;
 }
 
-void UiRenderer::End() {
-  glDisable(GL_BLEND);
-  texts_.EndFrame();
-  pictures_.EndFrame();
-}
-
-void UiRenderer::Draw(const ScreenShape& shape) {
-  Begin(shape);
+bool UiRenderer::Lay(const ScreenShape& shape) {
+  quads_.clear();
   float scale = shape.Scale();
   Vec2 screen = shape.Size();
   for (size_t i = first_; i < order_.size(); ++i) {
@@ -144,17 +141,31 @@ void UiRenderer::Draw(const ScreenShape& shape) {
     }
   }
   order_.clear();
-  End();
+  // Whether or not it is drawn, what it uses stays in the caches.
+  texts_.EndFrame();
+  pictures_.EndFrame();
+  laid_ = Signature(shape);
+  return laid_ != drawn_;
+}
+
+void UiRenderer::Flush(const ScreenShape& shape) {
+  Begin(shape);
+  for (const auto& q : quads_) DrawQuad(q.rect, q.uv, q.tint, *q.texture);
+  glDisable(GL_BLEND);
+  drawn_ = laid_;
 }
 
 void UiRenderer::DrawHint(const PortraitHint& hint, const ScreenShape& shape) {
-  Begin(shape);
+  quads_.clear();
   Vec2 size = shape.Size();
-  DrawQuad({0, 0, size.x, size.y}, kWholePicture, hint.background, *white_);
-  for (auto& q : hint.quads) DrawQuad(q.rect, kWholePicture, q.color, *white_);
+  AddQuad({0, 0, size.x, size.y}, kWholePicture, hint.background, *white_);
+  for (auto& q : hint.quads) AddQuad(q.rect, kWholePicture, q.color, *white_);
   TextLook look{hint.text, 0, hint.textColor, 0, TextAlign::Center};
   DrawText(look, hint.fontSize, hint.textRect, shape.Scale());
-  End();
+  texts_.EndFrame();
+  pictures_.EndFrame();
+  laid_ = Signature(shape) ^ 1;  // never taken for the same UI over the 3D
+  Flush(shape);
 }
 
 void UiRenderer::DrawImage(const Image& image, const UiRect& rect) {
@@ -165,7 +176,7 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect) {
     uv.x1 = image.fillAmount();
   }
   if (shown.x1 <= shown.x0) return;
-  DrawQuad(shown, uv, image.color, picture ? *picture : *white_);
+  AddQuad(shown, uv, image.color, picture ? *picture : *white_);
 }
 
 // `look` brings the text, colour and alignment; its size and width in pixels are worked out here.
@@ -185,7 +196,34 @@ void UiRenderer::DrawText(const TextLook& look, float fontSize, const UiRect& re
   // On whole pixels, so the glyphs are not smeared by filtering.
   x0 = std::round(x0 * scale) / scale;
   y0 = std::round(y0 * scale) / scale;
-  DrawQuad({x0, y0, x0 + w, y0 + h}, kWholePicture, {1, 1, 1, look.color.a}, *rendered);
+  AddQuad({x0, y0, x0 + w, y0 + h}, kWholePicture, {1, 1, 1, look.color.a}, *rendered);
+}
+
+void UiRenderer::AddQuad(const UiRect& rect, const UiRect& uv, const Color& tint, const GlTexture& texture) {
+  quads_.push_back({rect, uv, tint, &texture});
+}
+
+// FNV-1a over every number the quads are drawn with.
+uint64_t UiRenderer::Signature(const ScreenShape& shape) const {
+  uint64_t h = 14695981039346656037ull;
+  auto mix = [&h](uint64_t v) {
+    for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xff)) * 1099511628211ull;
+  };
+  auto mixFloats = [&mix](std::initializer_list<float> values) {
+    for (float f : values) {
+      uint32_t bits = 0;
+      std::memcpy(&bits, &f, sizeof bits);
+      mix(bits);
+    }
+  };
+  mix(static_cast<uint64_t>(shape.width));
+  mix(static_cast<uint64_t>(shape.height));
+  for (const auto& q : quads_) {
+    mixFloats({q.rect.x0, q.rect.y0, q.rect.x1, q.rect.y1, q.uv.x0, q.uv.y0, q.uv.x1, q.uv.y1});
+    mixFloats({q.tint.r, q.tint.g, q.tint.b, q.tint.a});
+    mix(q.texture->serial());
+  }
+  return h;
 }
 
 // A plain colour is drawn without sampling, and an opaque one without blending:

@@ -22,13 +22,13 @@ EM_JS(double, hf_safe_area_side, (int side), {
 
 }  // namespace
 
-std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, std::string& why) {
+std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, bool seeThrough, std::string& why) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.depth = EM_TRUE;
-  attributes.alpha = EM_FALSE;
+  attributes.alpha = seeThrough ? EM_TRUE : EM_FALSE;
   attributes.antialias = EM_FALSE;
   // Screenshots read the drawn picture back after the frame.
   attributes.preserveDrawingBuffer = EM_TRUE;
@@ -53,11 +53,14 @@ void WebCanvas::FitToPage() {
   int height = static_cast<int>(std::lround(cssHeight * ratio_));
   auto side = [this](int i) { return static_cast<float>(hf_safe_area_side(i) * ratio_); };
   edges_ = {side(3), side(0), side(1), side(2)};
-  if (width != width_ || height != height_) {
-    emscripten_set_canvas_element_size(selector_.c_str(), width, height);
-    width_ = width;
-    height_ = height;
-  }
+  SetSize(width, height);
+}
+
+void WebCanvas::SetSize(int width, int height) {
+  if (width == width_ && height == height_) return;
+  emscripten_set_canvas_element_size(selector_.c_str(), width, height);
+  width_ = width;
+  height_ = height;
 }
 
 std::string WebCanvas::GlDescription() const {

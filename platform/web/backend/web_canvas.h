@@ -1,6 +1,7 @@
 #pragma once
-// The page's canvas with a WebGL 2 context: sized in device pixels (CSS size
-// times the device pixel ratio) so phones draw at their full sharpness.
+// A canvas of the page with a WebGL 2 context of its own: the UI's is sized in
+// device pixels (CSS size times the device pixel ratio) so phones draw at their
+// full sharpness; the 3D's is sized to the 3D's picture (WebSceneLayer).
 #include <emscripten/html5.h>
 
 #include <memory>
@@ -12,12 +13,19 @@ namespace hf {
 
 class WebCanvas {
  public:
-  // Nothing (and `why` says why) when the browser gives no WebGL 2.
-  static std::unique_ptr<WebCanvas> Open(const char* selector, std::string& why);
+  // Nothing (and `why` says why) when the browser gives no WebGL 2. A `seeThrough` canvas
+  // has an alpha channel, so the page shows what lies under it where nothing is drawn.
+  static std::unique_ptr<WebCanvas> Open(const char* selector, bool seeThrough, std::string& why);
   ~WebCanvas();
+  WebCanvas(const WebCanvas&) = delete;
+  WebCanvas& operator=(const WebCanvas&) = delete;
+
+  void MakeCurrent() { emscripten_webgl_make_context_current(context_); }
 
   // Follows the page's layout and pixel ratio; call once per drawn picture.
   void FitToPage();
+  // Its picture `width` x `height` device pixels, whatever its size on the page.
+  void SetSize(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
   // Device pixels per CSS pixel, as events come in CSS pixels.

@@ -15,6 +15,7 @@ namespace hf {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+constexpr const char* kSceneCanvas = "#scene";
 // A phone's 2.6 device pixels per CSS pixel cost far more than they show in the 3D; the UI keeps them all.
 constexpr double kMax3dPixelsPerCssPixel = 1.5;
 
@@ -38,15 +39,21 @@ void RunPass(void*) {
 std::unique_ptr<Surface> OpenSurface(const SurfaceSettings&, std::string& why) { return WebSurface::Open(why); }
 
 std::unique_ptr<WebSurface> WebSurface::Open(std::string& why) {
-  auto canvas = WebCanvas::Open(kCanvas, why);
+  // See-through, for the 3D's canvas under it; where there is none the 3D's opaque clear fills it.
+  auto canvas = WebCanvas::Open(kCanvas, true, why);
   if (!canvas) {
     hf_page_notice(("This browser cannot show the game: " + why).c_str());
     return nullptr;
   }
-  return std::unique_ptr<WebSurface>(new WebSurface(std::move(canvas)));
+  std::string sceneWhy;
+  auto sceneLayer = WebSceneLayer::Open(kSceneCanvas, *canvas, sceneWhy);
+  return std::unique_ptr<WebSurface>(new WebSurface(std::move(canvas), std::move(sceneLayer), sceneWhy));
 }
 
-WebSurface::WebSurface(std::unique_ptr<WebCanvas> canvas) : canvas_(std::move(canvas)) {
+WebSurface::WebSurface(std::unique_ptr<WebCanvas> canvas, std::unique_ptr<WebSceneLayer> sceneLayer,
+                       std::string sceneLayerWhy)
+    : canvas_(std::move(canvas)), sceneLayer_(std::move(sceneLayer)), sceneLayerWhy_(std::move(sceneLayerWhy)) {
+  renderer_.SetSceneLayer(sceneLayer_.get());
   input_.Listen(kCanvas);
   opened = this;
 }
@@ -57,6 +64,7 @@ WebSurface::~WebSurface() {
 
 void WebSurface::DescribeTo(Engine& engine) {
   engine.log().Write("web: WebGL " + canvas_->GlDescription());
+  if (!sceneLayer_) engine.log().Write("web: the 3D is drawn under the UI (" + sceneLayerWhy_ + ")");
   if (!renderer_.TextProblem().empty()) engine.log().Write("web: texts not drawn: " + renderer_.TextProblem());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/web/backend/web_canvas.h"
 #include "platform/web/backend/web_input.h"
 #include "platform/web/backend/web_motion.h"
+#include "platform/web/backend/web_scene_layer.h"
 
 namespace hf {
 
@@ -54,9 +55,11 @@ class WebSurface : public Surface {
   double pixelRatio() const { return canvas_->pixelRatio(); }
 
  private:
-  explicit WebSurface(std::unique_ptr<WebCanvas> canvas);
+  WebSurface(std::unique_ptr<WebCanvas> canvas, std::unique_ptr<WebSceneLayer> sceneLayer, std::string sceneLayerWhy);
 
-  std::unique_ptr<WebCanvas> canvas_;  // first: the GL objects below go before the context
+  std::unique_ptr<WebCanvas> canvas_;          // first: the GL objects below go before the contexts
+  std::unique_ptr<WebSceneLayer> sceneLayer_;  // none: the 3D is drawn under the UI in canvas_
+  std::string sceneLayerWhy_;
   DesktopRenderer renderer_;
   WebInput input_;
   WebMotion motion_;

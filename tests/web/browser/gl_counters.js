@@ -1,6 +1,7 @@
 // Counts what a page asks of WebGL 2, per drawn picture: draw calls, triangles,
 // program and texture switches, and pixels shaded (the viewport of every
-// framebuffer drawn into, once a picture: the render size times the layers),
+// framebuffer drawn into, once a picture: the render size times the layers; each
+// canvas's own drawing buffer is one of them),
 // and the main thread's time in the frame callbacks.
 // `installGlCounters` runs in the page before its scripts (evaluateOnNewDocument);
 // the page's `hfGl.take()` returns the totals since the last call and starts again.
@@ -8,7 +9,9 @@ function installGlCounters() {
   const P = window.WebGL2RenderingContext && WebGL2RenderingContext.prototype;
   if (!P) return;
   const zero = () => ({ pictures: 0, draws: 0, triangles: 0, programs: 0, textures: 0, pixels: 0, busyMs: 0 });
-  let sums = zero(), picture = zero(), framebuffer = null, viewportArea = 0;
+  let sums = zero(), picture = zero();
+  // Per context: the framebuffer drawn into (the context itself for its canvas's) and its viewport.
+  const bound = new WeakMap(), viewports = new WeakMap();
   let areas = new Map();
   const TRIANGLES = 4, STRIP = 5, FAN = 6, DRAW_FRAMEBUFFER = 0x8CA9, FRAMEBUFFER = 0x8D40;
   const triangles = (mode, count) => (mode === TRIANGLES ? Math.floor(count / 3)
@@ -16,29 +19,32 @@ function installGlCounters() {
   const wrap = (name, count) => {
     const original = P[name];
     if (!original) return;
-    P[name] = function (...args) { count(...args); return original.apply(this, args); };
+    P[name] = function (...args) { count.apply(this, args); return original.apply(this, args); };
   };
-  const drawn = (tris) => {
+  const shade = (gl, area) => {
+    const target = bound.get(gl) || gl;
+    areas.set(target, Math.max(areas.get(target) || 0, area));
+  };
+  function drawn(gl, tris) {
     picture.draws++;
     picture.triangles += tris;
-    areas.set(framebuffer, Math.max(areas.get(framebuffer) || 0, viewportArea));
-  };
-  wrap('drawArrays', (mode, first, count) => drawn(triangles(mode, count)));
-  wrap('drawElements', (mode, count) => drawn(triangles(mode, count)));
-  wrap('drawRangeElements', (mode, start, end, count) => drawn(triangles(mode, count)));
-  wrap('drawArraysInstanced', (mode, first, count, n) => drawn(triangles(mode, count) * n));
-  wrap('drawElementsInstanced', (mode, count, type, offset, n) => drawn(triangles(mode, count) * n));
+    shade(gl, viewports.get(gl) || 0);
+  }
+  wrap('drawArrays', function (mode, first, count) { drawn(this, triangles(mode, count)); });
+  wrap('drawElements', function (mode, count) { drawn(this, triangles(mode, count)); });
+  wrap('drawRangeElements', function (mode, start, end, count) { drawn(this, triangles(mode, count)); });
+  wrap('drawArraysInstanced', function (mode, first, count, n) { drawn(this, triangles(mode, count) * n); });
+  wrap('drawElementsInstanced', function (mode, count, type, offset, n) { drawn(this, triangles(mode, count) * n); });
   wrap('useProgram', () => picture.programs++);
   wrap('bindTexture', () => picture.textures++);
-  wrap('bindFramebuffer', (target, fb) => {
-    if (target === DRAW_FRAMEBUFFER || target === FRAMEBUFFER) framebuffer = fb;
+  wrap('bindFramebuffer', function (target, fb) {
+    if (target === DRAW_FRAMEBUFFER || target === FRAMEBUFFER) bound.set(this, fb);
   });
-  wrap('viewport', (x, y, w, h) => { viewportArea = w * h; });
+  wrap('viewport', function (x, y, w, h) { viewports.set(this, w * h); });
   // A stretch of an off-screen picture into the window shades the rectangle it lands in.
-  wrap('blitFramebuffer', (sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1) => {
+  wrap('blitFramebuffer', function (sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1) {
     picture.draws++;
-    const area = Math.abs((dx1 - dx0) * (dy1 - dy0));
-    areas.set(framebuffer, Math.max(areas.get(framebuffer) || 0, area));
+    shade(this, Math.abs((dx1 - dx0) * (dy1 - dy0)));
   });
   // One picture ends where the page's next animation frame begins.
   const endPicture = () => {
