@@ -3,22 +3,19 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/gl/gpu_counters.h"
-
 namespace hf {
 
 namespace {
 
-// One triangle that covers the screen on the far plane, made from the vertex
-// number alone. The direction each corner looks in, taken before the divide by
-// w (the same at every corner), is linear across the screen, so it is worked
-// out per corner rather than per pixel.
-constexpr const char* kVertexShader = R"(#version 300 es
+// The full-screen triangle on the far plane. The direction each corner looks
+// in, taken before the divide by w (the same at every corner), is linear across
+// the screen, so it is worked out per corner rather than per pixel.
+constexpr const char* kVertexBody = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 out vec3 vLook;
 void main() {
-  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vec2 p = FullScreenCorner();
   vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
   vLook = (far.xyz - uEye * far.w) * sign(far.w);
   gl_Position = vec4(p, 1.0, 1.0);
@@ -53,16 +50,12 @@ void main() {
 }  // namespace
 
 SkyPass::SkyPass()
-    : program_(kVertexShader, kFragmentShader),
+    : program_(FullScreenVertexShader(kVertexBody).c_str(), kFragmentShader),
       inverse_(program_.Uniform("uInverseViewProjection")),
       eye_(program_.Uniform("uEye")),
       horizon_(program_.Uniform("uHorizon")),
       zenith_(program_.Uniform("uZenith")),
-      tint_(program_.Uniform("uTint")) {
-  glGenVertexArrays(1, &vao_);
-}
-
-SkyPass::~SkyPass() { glDeleteVertexArrays(1, &vao_); }
+      tint_(program_.Uniform("uTint")) {}
 
 void SkyPass::Draw(const Sky& sky, const glm::mat4& viewProjection, const Vec3& eye, const Color& tint) {
   program_.Use();
@@ -75,10 +68,7 @@ void SkyPass::Draw(const Sky& sky, const glm::mat4& viewProjection, const Vec3& 
   // On the far plane, where the cleared depth is: only the pixels nothing covers pass.
   glDepthMask(GL_FALSE);
   glDepthFunc(GL_LEQUAL);
-  glBindVertexArray(vao_);
-  CountDraw(1);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
+  triangle_.Draw();
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
 }

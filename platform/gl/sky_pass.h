@@ -4,6 +4,7 @@
 // the pixels they leave uncovered (the depth test on).
 #include <glm/mat4x4.hpp>
 
+#include "platform/gl/full_screen_triangle.h"
 #include "platform/gl/gl_program.h"
 #include "platform/render/scene_3d.h"
 
@@ -12,7 +13,6 @@ namespace hf {
 class SkyPass {
  public:
   SkyPass();
-  ~SkyPass();
   SkyPass(const SkyPass&) = delete;
   SkyPass& operator=(const SkyPass&) = delete;
 
@@ -21,7 +21,7 @@ class SkyPass {
  private:
   GlProgram program_;
   GLint inverse_, eye_, horizon_, zenith_, tint_;
-  GLuint vao_ = 0;
+  FullScreenTriangle triangle_;
 };
 
 }  // namespace hf

@@ -6,11 +6,10 @@ namespace hf {
 
 namespace {
 
-// One triangle over the whole viewport, from the vertex number alone (no buffer).
-constexpr const char* kVertexShader = R"(#version 300 es
+constexpr const char* kVertexBody = R"(
 out vec2 vUv;
 void main() {
-  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vec2 p = FullScreenCorner();
   vUv = p * 0.5 + 0.5;
   gl_Position = vec4(p, 0.0, 1.0);
 }
@@ -26,13 +25,10 @@ void main() { outColor = vec4(texture(uPicture, vUv).rgb, 1.0); }
 
 }  // namespace
 
-StretchPass::StretchPass() : program_(kVertexShader, kFragmentShader) {
+StretchPass::StretchPass() : program_(FullScreenVertexShader(kVertexBody).c_str(), kFragmentShader) {
   program_.Use();
   glUniform1i(program_.Uniform("uPicture"), 0);
-  glGenVertexArrays(1, &vao_);
 }
-
-StretchPass::~StretchPass() { glDeleteVertexArrays(1, &vao_); }
 
 void StretchPass::Draw(GLuint texture, const Viewport& viewport) {
   program_.Use();
@@ -43,10 +39,7 @@ void StretchPass::Draw(GLuint texture, const Viewport& viewport) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glBindVertexArray(vao_);
-  CountDraw(1);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
+  triangle_.Draw();
 }
 
 }  // namespace hf

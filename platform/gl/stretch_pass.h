@@ -5,6 +5,7 @@
 // through their compiled pixel pipeline, while a scaling blit falls to a slow
 // general copy; on two cores at a phone's 2402x1082 the blit alone halved the
 // frame rate.
+#include "platform/gl/full_screen_triangle.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/viewport.h"
 
@@ -13,7 +14,6 @@ namespace hf {
 class StretchPass {
  public:
   StretchPass();
-  ~StretchPass();
   StretchPass(const StretchPass&) = delete;
   StretchPass& operator=(const StretchPass&) = delete;
 
@@ -22,7 +22,7 @@ class StretchPass {
 
  private:
   GlProgram program_;
-  GLuint vao_ = 0;
+  FullScreenTriangle triangle_;
 };
 
 }  // namespace hf

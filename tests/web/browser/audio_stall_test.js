@@ -6,20 +6,14 @@
 // sound, while the audio clock went on through each stall.
 //   node audio_stall_test.js SITE_DIR
 const assert = require('assert');
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
-const { PHONE, startServer, launch } = require('./phone_browser');
+const { PHONE, withBrowser, runTest } = require('./phone_browser');
 const { Phone, sleep } = require('./phone_page');
 
 const [site] = process.argv.slice(2);
 const STALL_MS = 200, STALLS = 3;
 
 async function main() {
-  const { server, url } = await startServer(site);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hf-audio-'));
-  const browser = await launch(profile, ['--autoplay-policy=user-gesture-required']);
-  try {
+  await withBrowser(site, async (browser, url) => {
     const page = await browser.newPage();
     page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
     page.on('console', (m) => { if (/audio/.test(m.text())) console.log(`page: ${m.text()}`); });
@@ -65,11 +59,7 @@ async function main() {
     assert.ok(heardSeconds >= clockSeconds * 0.9, 'the music fell silent');
     assert.strictEqual(after.underrunFrames - before.underrunFrames, 0, 'the music gapped while the main thread stalled');
     console.log('audio stall test passed');
-  } finally {
-    await browser.close();
-    server.kill();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+  }, ['--autoplay-policy=user-gesture-required']);
 }
 
-main().catch((e) => { console.error(`audio_stall_test: ${e.stack || e}`); process.exit(1); });
+runTest(main);

@@ -7,9 +7,8 @@
 //   node crisp_test.js SITE_DIR SHOTS_DIR
 const assert = require('assert');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const { PHONE, startServer, launch } = require('./phone_browser');
+const { PHONE, withBrowser, runTest } = require('./phone_browser');
 const { decodePng } = require('./png');
 
 const [site, shots] = process.argv.slice(2);
@@ -32,10 +31,7 @@ function hardEdges(picture, cx, cy, halfWidth, halfHeight) {
 
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
-  const { server, url } = await startServer(site);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hf-crisp-'));
-  const browser = await launch(profile);
-  try {
+  await withBrowser(site, async (browser, url) => {
     const page = await browser.newPage();
     await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
     // Once asked, every animation frame takes at least 60 ms: far over a 16.7 ms budget on any machine.
@@ -106,11 +102,7 @@ async function main() {
     assert.ok(floor.edges >= whole.edges * LEAST_SHARE_OF_SCALE_ONE,
       `the texts are softer with the 3D at ${floor.render.scale.toFixed(2)}: ${floor.edges} hard edges, ${whole.edges} at scale 1`);
     console.log(`crisp test passed; screenshots in ${shots}`);
-  } finally {
-    await browser.close();
-    server.kill();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
-main().catch((e) => { console.error(`crisp_test: ${e.stack || e}`); process.exit(1); });
+runTest(main);

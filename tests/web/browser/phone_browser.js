@@ -32,14 +32,14 @@ function launch(profile, extraArgs = []) {
   return puppeteer.launch({ executablePath: CHROMIUM, headless: true, userDataDir: profile, args });
 }
 
-// Serves SITE, opens Chromium on a fresh profile and runs body(browser, url);
+// Serves SITE, opens Chromium (with extraArgs) on a fresh profile and runs body(browser, url);
 // whatever happens, the browser, the server and the profile go afterwards.
-async function withBrowser(site, body) {
+async function withBrowser(site, body, extraArgs = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'huefire-chromium-'));
   const { server, url } = await startServer(site);
   let browser;
   try {
-    browser = await launch(profile);
+    browser = await launch(profile, extraArgs);
     return await body(browser, url);
   } finally {
     if (browser) await browser.close();

@@ -81,6 +81,7 @@ class Tab {
 
   // Into the main menu, the loading bar's fixed seconds of game time passed at FAST_CLOCK.
   async toMainMenu() {
+    await until('the game running', () => this.running());
     await this.clockRate(FAST_CLOCK);
     await this.scene('MainMenu');
     await this.clockRate(1);
@@ -284,7 +285,7 @@ async function unreadCase(url) {
     await tab.page.close();
 
     tab = await phone.open();
-    await tab.scene('MainMenu');
+    await tab.toMainMenu();
     assert.strictEqual((await tab.state()).cash, 1000, 'the stored cash was lost');
     assert.notStrictEqual(await tab.read('SaveNotice.Shown'), 'true', 'the notice stays after a good read');
   } finally {
@@ -321,7 +322,7 @@ async function fullCase(url) {
     await tab.settled();
     await assertWholeStoreWritten(tab);
     await tab.page.reload({ waitUntil: 'load' });
-    await tab.scene('MainMenu');
+    await tab.toMainMenu();
     assert.strictEqual((await tab.state()).cash, cash, 'the purchase made while storage was full was lost');
   } finally {
     await phone.close();
@@ -352,7 +353,7 @@ async function clearedCase(url) {
     await tab.settled();
     await assertWholeStoreWritten(tab);
     await tab.page.reload({ waitUntil: 'load' });
-    await tab.scene('MainMenu');  // consent kept: no consent screen
+    await tab.toMainMenu();  // consent kept: no consent screen
     assert.strictEqual((await tab.state()).cash, 3000, 'the cash did not come back after the clear');
   } finally {
     await phone.close();
@@ -389,7 +390,7 @@ async function twoTabsCase(url) {
     await running.page.close();
     await refused.page.bringToFront();
     await refused.page.reload({ waitUntil: 'load' });
-    await refused.scene('MainMenu');
+    await refused.toMainMenu();
     assert.strictEqual((await refused.state()).cash, 1000, 'the progress did not pass to the other tab');
     await refused.settled();
 
@@ -495,7 +496,7 @@ async function movedInCase(url) {
     }));
     await page.close();
     tab = await phone.open();
-    await tab.scene('MainMenu');  // consent kept
+    await tab.toMainMenu();  // consent kept
     assert.strictEqual((await tab.state()).cash, 1234, 'the store kept by the earlier build was not read');
     await tab.settled();
     await assertWholeStoreWritten(tab);
