@@ -77,7 +77,9 @@
     registerProcessor('hf-audio', HfAudioProcessor);
   }
 
-  var context = null, node = null, ring = null, processor = null, counters = { underruns: 0, underrunFrames: 0, soundFrames: 0 };
+  // countedAt: the frame the counters were taken at (the worklet sends them now and then).
+  var context = null, node = null, ring = null, processor = null,
+    counters = { underruns: 0, underrunFrames: 0, soundFrames: 0, countedAt: 0 };
   var way = 'none';
 
   function startScriptProcessor() {
@@ -89,6 +91,7 @@
       counters.underruns = ring.underruns;
       counters.underrunFrames = ring.underrunFrames;
       counters.soundFrames = ring.soundFrames;
+      counters.countedAt = Math.round(e.playbackTime * context.sampleRate) + out.length;
     };
     processor.connect(context.destination);
     way = 'ScriptProcessor';
@@ -114,6 +117,7 @@
             counters.underruns = e.data.underruns;
             counters.underrunFrames = e.data.underrunFrames;
             counters.soundFrames = e.data.soundFrames;
+            counters.countedAt = e.data.frame;
           };
           node.connect(context.destination);
           way = 'AudioWorklet';
@@ -138,7 +142,7 @@
     stats: function () {
       return { way: way, state: context ? context.state : 'closed', rate: context ? context.sampleRate : 0,
         frame: context ? this.frame() : 0, underruns: counters.underruns, underrunFrames: counters.underrunFrames,
-        soundFrames: counters.soundFrames };
+        soundFrames: counters.soundFrames, countedAt: counters.countedAt };
     },
   };
 })();

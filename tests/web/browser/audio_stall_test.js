@@ -51,12 +51,15 @@ async function main() {
     const after = await stats();
     const heardSeconds = (after.soundFrames - before.soundFrames) / after.rate;
     const clockSeconds = (after.frame - before.frame) / after.rate;
+    // The sound counted against the frames it was counted over: the worklet sends its counters now and then.
+    const countedSeconds = (after.countedAt - before.countedAt) / after.rate;
     console.log(`${STALLS} stalls of ${STALL_MS} ms in ${clockSeconds.toFixed(2)} s of the audio clock: ` +
-      `${heardSeconds.toFixed(2)} s of sound, ${after.underrunFrames - before.underrunFrames} frames of silence ` +
+      `${heardSeconds.toFixed(2)} s of sound in ${countedSeconds.toFixed(2)} s counted, ${after.underrunFrames - before.underrunFrames} frames of silence ` +
       `for want of sound (${after.underruns - before.underruns} gaps)`);
     // The audio thread ran through the stalls (so the check below is not empty), playing sound all along.
     assert.ok(clockSeconds >= (STALLS * (STALL_MS + 500)) / 1000 * 0.9, 'the audio clock stopped');
-    assert.ok(heardSeconds >= clockSeconds * 0.9, 'the music fell silent');
+    assert.ok(countedSeconds >= clockSeconds / 2, 'the worklet stopped sending its counters');
+    assert.ok(heardSeconds >= countedSeconds * 0.9, 'the music fell silent');
     assert.strictEqual(after.underrunFrames - before.underrunFrames, 0, 'the music gapped while the main thread stalled');
     console.log('audio stall test passed');
   }, ['--autoplay-policy=user-gesture-required']);
