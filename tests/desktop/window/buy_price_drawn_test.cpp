@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "menus/main_menu.h"
@@ -19,10 +18,6 @@ namespace {
 
 const Rgb kPriceInk{0x16, 0x20, 0x3a};  // the BUY buttons' price
 const Rgb kCoin{0xf5, 0xd1, 0x0f};      // the coin's rim, and a swatch's price
-
-struct PhoneSize {
-  int width, height;
-};
 
 // A box in pixels from the top-left.
 struct PixelBox {
@@ -74,13 +69,7 @@ class BuyPriceDrawn : public ::testing::TestWithParam<PhoneSize> {
     Menu().AdjustPanel(panel, Menu().MainPanel);
     match_->Run(75);
   }
-  void Keep(const std::string& name) {
-    if (const char* dir = std::getenv("HF_PICTURE_DIR")) {
-      std::string why;
-      auto file = name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
-      EXPECT_TRUE(match_->Save(std::filesystem::path(dir) / file, why)) << why;
-    }
-  }
+  void Keep(const std::string& name) { KeepPicture(*match_, name + "_" + GetParam().Name()); }
 
   std::unique_ptr<WindowMatch> match_;
 };
@@ -116,10 +105,7 @@ TEST_P(BuyPriceDrawn, ASwatchsPriceNeverOverlapsItsCoin) {
                "swatch_price");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, BuyPriceDrawn, ::testing::Values(PhoneSize{915, 412}, PhoneSize{780, 360}),
-                         [](const ::testing::TestParamInfo<PhoneSize>& size) {
-                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, BuyPriceDrawn, kPhoneSizes, PhoneSizeName);
 
 }  // namespace
 }  // namespace hf::test

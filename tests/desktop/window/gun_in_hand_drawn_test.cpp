@@ -67,12 +67,7 @@ class GunInHandDrawn : public ::testing::Test {
       }
     return seen;
   }
-  void Keep(const std::string& name) {
-    if (const char* dir = std::getenv("HF_PICTURE_DIR")) {
-      std::string why;
-      EXPECT_TRUE(match_->Save(std::filesystem::path(dir) / (name + ".png"), why)) << why;
-    }
-  }
+  void Keep(const std::string& name) { KeepPicture(*match_, name); }
 
   std::unique_ptr<WindowMatch> match_;
 };

@@ -26,6 +26,22 @@ inline std::unique_ptr<WindowMatch> OpenTestWindowMatch(const std::string& folde
   return match;
 }
 
+// Saves the window's picture as `name`.png where HF_PICTURE_DIR says, when it says.
+inline void KeepPicture(WindowMatch& match, const std::string& name) {
+  if (const char* dir = std::getenv("HF_PICTURE_DIR")) {
+    std::string why;
+    EXPECT_TRUE(match.Save(std::filesystem::path(dir) / (name + ".png"), why)) << why;
+  }
+}
+
+// The phone shapes the screenshot tests lay the menus out at, in points.
+struct PhoneSize {
+  int width, height;
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+inline const auto kPhoneSizes = ::testing::Values(PhoneSize{915, 412}, PhoneSize{780, 360});
+inline std::string PhoneSizeName(const ::testing::TestParamInfo<PhoneSize>& size) { return size.param.Name(); }
+
 // A test with a window game of its own in `folder`; `Keep` saves a picture where HF_PICTURE_DIR says.
 class WindowMatchFixture : public ::testing::Test {
  protected:
@@ -34,12 +50,7 @@ class WindowMatchFixture : public ::testing::Test {
     match_ = OpenTestWindowMatch(folder_);
     ASSERT_TRUE(match_);
   }
-  void Keep(const std::string& name) {
-    if (const char* dir = std::getenv("HF_PICTURE_DIR")) {
-      std::string why;
-      EXPECT_TRUE(match_->Save(std::filesystem::path(dir) / (name + ".png"), why)) << why;
-    }
-  }
+  void Keep(const std::string& name) { KeepPicture(*match_, name); }
   FpsPlayer& Player() { return *match_->engine().Get<KitArena>().Player(); }
 
   std::unique_ptr<WindowMatch> match_;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "menus/gun_figures_panel.h"
@@ -17,10 +16,6 @@
 
 namespace hf::test {
 namespace {
-
-struct PhoneSize {
-  int width, height;
-};
 
 class ShowcaseDrawn : public ::testing::TestWithParam<PhoneSize> {
  protected:
@@ -36,13 +31,7 @@ class ShowcaseDrawn : public ::testing::TestWithParam<PhoneSize> {
     auto& shape = match_->engine().Get<Screen>().Shape();
     return {shape.PixelAt({r.x0, r.y1}).y, shape.PixelAt({r.x0, r.y0}).y};
   }
-  void Keep(const std::string& name) {
-    if (const char* dir = std::getenv("HF_PICTURE_DIR")) {
-      std::string why;
-      auto file = name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
-      EXPECT_TRUE(match_->Save(std::filesystem::path(dir) / file, why)) << why;
-    }
-  }
+  void Keep(const std::string& name) { KeepPicture(*match_, name + "_" + GetParam().Name()); }
 
   std::unique_ptr<WindowMatch> match_;
 };
@@ -94,10 +83,7 @@ TEST_P(ShowcaseDrawn, EachGunStandsBetweenItsNameAndItsFigures) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ShowcaseDrawn, ::testing::Values(PhoneSize{915, 412}, PhoneSize{780, 360}),
-                         [](const ::testing::TestParamInfo<PhoneSize>& size) {
-                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, ShowcaseDrawn, kPhoneSizes, PhoneSizeName);
 
 }  // namespace
 }  // namespace hf::test
