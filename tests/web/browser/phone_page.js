@@ -3,6 +3,7 @@
 // buttons are. Screenshots go to the shots folder, numbered.
 const path = require('path');
 const { decodePng } = require('./png');
+const { FAST_CLOCK } = require('./phone_browser');
 
 const STEP_TIMEOUT_MS = 60000;
 // A button is tapped once it has rested this many of the game's frames, and the
@@ -73,6 +74,15 @@ class Phone {
   // The game's clock at `rate` times real time (1: real time), for the menus' fixed waits.
   async clockRate(rate) {
     await this.page.evaluate((r) => Module.ccall('hf_web_clock_rate', null, ['number'], [r]), rate);
+  }
+
+  // Runs body with the game's clock at FAST_CLOCK, back in real time afterwards: for waits
+  // through loading bars, whose fixed seconds nothing reads.
+  async fastClock(body) {
+    await this.clockRate(FAST_CLOCK);
+    const result = await body();
+    await this.clockRate(1);
+    return result;
   }
 
   // The game's own frame count: waits measured in it hold however slowly a busy machine draws.

@@ -6,7 +6,7 @@ const assert = require('assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { PHONE, FAST_CLOCK, startServer, launch } = require('./phone_browser');
+const { PHONE, startServer, launch } = require('./phone_browser');
 const { Phone, sleep } = require('./phone_page');
 
 const [site, shots] = process.argv.slice(2);
@@ -81,9 +81,7 @@ async function main() {
       'consent: the accept button is not where the game says');
     await phone.tap('LoadingGame.OnPrivacyPolicyAcceptButtonClick');
     // The loading bars' fixed seconds pass at FAST_CLOCK: the flow is the same, only sooner.
-    await phone.clockRate(FAST_CLOCK);
-    let s = await phone.waitFor('the main menu', (s) => s.scene === 'MainMenu');
-    await phone.clockRate(1);
+    let s = await phone.fastClock(() => phone.waitFor('the main menu', (s) => s.scene === 'MainMenu'));
     assert.strictEqual(s.cash, 100, 'a first start grants 100');
     await sleep(1500);
     looksDrawn(await phone.shot('main-menu'), 'main menu');
@@ -98,11 +96,11 @@ async function main() {
     looksDrawn(await phone.shot('rewarded'), 'after the reward');
 
     // Into level 1 through the shops, closing the interstitials.
-    await phone.clockRate(FAST_CLOCK);
-    await phone.tap('MainMenu.OnPlayClick');
-    await phone.tap('TestAdNetwork.Close');
-    await phone.readUntil('MainMenu.GunSelectionPanel.localPosition.x', (x) => Number(x) === 0);
-    await phone.clockRate(1);
+    await phone.fastClock(async () => {
+      await phone.tap('MainMenu.OnPlayClick');
+      await phone.tap('TestAdNetwork.Close');
+      await phone.readUntil('MainMenu.GunSelectionPanel.localPosition.x', (x) => Number(x) === 0);
+    });
     looksDrawn(await phone.shot('gun-shop'), 'gun shop');
     await phone.tap('MainMenu.OnGunSelectClick');
     await phone.readUntil('MainMenu.PaintSelectionPanel.localPosition.x', (x) => Number(x) === 0);
@@ -110,11 +108,11 @@ async function main() {
     await phone.readUntil('GameManager.SelectedLevel.Name', (n) => n === 'Level1');
     await sleep(1000);
     looksDrawn(await phone.shot('levels'), 'levels');
-    await phone.clockRate(FAST_CLOCK);
-    await phone.tap('MainMenu.LoadLevel');
-    await phone.tap('TestAdNetwork.Close');
-    await phone.waitFor('level 1', (s) => s.scene === 'GamePlay');
-    await phone.clockRate(1);
+    await phone.fastClock(async () => {
+      await phone.tap('MainMenu.LoadLevel');
+      await phone.tap('TestAdNetwork.Close');
+      await phone.waitFor('level 1', (s) => s.scene === 'GamePlay');
+    });
     assert.strictEqual(await phone.read('controls.device'), 'touch', 'a match started by taps shows the touch controls');
     await phone.readUntil('MatchControls.Visuals.activeSelf', (v) => v === 'true');
     await sleep(1000);

@@ -9,7 +9,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { FAST_CLOCK, startServer, launch } = require('./phone_browser');
+const { startServer, launch } = require('./phone_browser');
 const { Phone, sleep } = require('./phone_page');
 
 const [site, shots] = process.argv.slice(2);
@@ -127,9 +127,9 @@ async function readScreens(phone, reader) {
   await phone.tap('LoadingGame.OnPrivacyPolicyAcceptButtonClick');
   await reader.check('loading');
   // The loading bars take seconds of the game's time that nothing here reads: they run at FAST_CLOCK.
-  await phone.clockRate(FAST_CLOCK);
-  await phone.waitFor('the main menu', (s) => s.scene === 'MainMenu');
-  await phone.clockRate(1);
+  await phone.fastClock(async () => {
+    await phone.waitFor('the main menu', (s) => s.scene === 'MainMenu');
+  });
   await reader.check('main-menu');
   await phone.tap('MainMenu.OnExitButtonClick');
   await reader.check('exit');
@@ -158,10 +158,10 @@ async function readScreens(phone, reader) {
   await phone.tap('MainMenu.OnBackFromDailyRewardPanelClick');
   await slidIn(phone, 'MainPanel');
 
-  await phone.clockRate(FAST_CLOCK);
-  await phone.tap('MainMenu.OnPlayClick');
-  await slidIn(phone, 'GunSelectionPanel');
-  await phone.clockRate(1);
+  await phone.fastClock(async () => {
+    await phone.tap('MainMenu.OnPlayClick');
+    await slidIn(phone, 'GunSelectionPanel');
+  });
   await reader.check('gun-shop');
   await phone.tap('MainMenu.OnGunSelectClick');
   await slidIn(phone, 'PaintSelectionPanel');
@@ -169,11 +169,11 @@ async function readScreens(phone, reader) {
   await phone.tap('MainMenu.OnPaintSelectionSelectClick');
   await slidIn(phone, 'LevelsSelectionPanel');
   await reader.check('levels');
-  await phone.clockRate(FAST_CLOCK);
-  await phone.tap('MainMenu.LoadLevel');
-  await until(phone, 'scene', (v) => v === 'GamePlay');
-  await until(phone, 'MatchControls.Visuals.activeSelf', isTrue);
-  await phone.clockRate(1);
+  await phone.fastClock(async () => {
+    await phone.tap('MainMenu.LoadLevel');
+    await until(phone, 'scene', (v) => v === 'GamePlay');
+    await until(phone, 'MatchControls.Visuals.activeSelf', isTrue);
+  });
   await reader.check('hud');
   await phone.tap('PlayUI.OnPauseButtonClick');
   await until(phone, 'PlayUI.PausePanel.activeSelf', isTrue);
@@ -187,10 +187,10 @@ async function readScreens(phone, reader) {
   await phone.command('kit hit 1000');
   await until(phone, 'PlayUI.LevelFailPanel.activeSelf', isTrue);
   await reader.check('fail');
-  await phone.clockRate(FAST_CLOCK);
-  await phone.tap('PlayUI.OnGarageButtonClick');
-  await until(phone, 'MainMenu.RewardedInterPopup.activeSelf', isTrue);
-  await phone.clockRate(1);
+  await phone.fastClock(async () => {
+    await phone.tap('PlayUI.OnGarageButtonClick');
+    await until(phone, 'MainMenu.RewardedInterPopup.activeSelf', isTrue);
+  });
   await reader.check('rewarded-offer');
 }
 
